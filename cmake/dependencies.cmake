@@ -1,0 +1,16 @@
+# Every library comes from Debian packages installed by scripts/bootstrap.
+find_package(SQLite3 REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(fmt REQUIRED)
+find_package(box2d REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(date REQUIRED)
+find_package(SDL2 CONFIG REQUIRED)
+find_package(SDL2_ttf REQUIRED)
+find_package(SDL2_mixer REQUIRED)
+find_package(SDL2_image CONFIG REQUIRED)  # Debian's version file is broken: no version here
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(imgui IMPORTED_TARGET imgui)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+find_package(Threads REQUIRED)

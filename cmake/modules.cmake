@@ -1,0 +1,21 @@
+# A module is one folder of sources built as a static library. Sources are globbed so that a new
+# file in a folder needs no build-file edit.
+function(findables_module name dir)
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# One test executable per folder of tests; each gtest case is its own ctest test.
+function(findables_test_folder name dir)
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock)
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
+                       "SDL_AUDIODRIVER=dummy;FINDABLES_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

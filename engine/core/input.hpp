@@ -1,0 +1,64 @@
+#pragma once
+// Raw input of one frame: touches (a mouse is touch 0), the wheel and keys. Backends and the
+// automation driver queue events; the frame loop makes them current at the start of a frame.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+struct PointerEvent {
+  enum class Type { Down, Move, Up };
+  Type type = Type::Down;
+  int id = 0;
+  Vec2 position;  // screen pixels, origin bottom-left, y up
+};
+
+struct Touch {
+  enum class Phase { Began, Moved, Stationary, Ended };
+  int id = 0;
+  Phase phase = Phase::Began;
+  Vec2 position;
+  Vec2 delta;
+  Vec2 start_position;
+  double start_time = 0;  // real seconds
+};
+
+class Input {
+ public:
+  void queue_pointer(PointerEvent e) { queued_pointer_.push_back(e); }
+  void queue_wheel(float delta) { queued_wheel_ += delta; }
+  void queue_key(const std::string& name, bool down) { queued_keys_.push_back({name, down}); }
+
+  // Pointer events of this frame, in arrival order.
+  const std::vector<PointerEvent>& pointer_events() const { return pointer_events_; }
+  // Touches that are down this frame (including those that ended this frame).
+  const std::vector<Touch>& touches() const { return touches_; }
+  int touch_count() const { return static_cast<int>(touches_.size()); }
+  float wheel_delta() const { return wheel_; }
+  Vec2 pointer_position() const { return pointer_position_; }
+
+  bool key(const std::string& name) const { return held_.count(name) > 0; }
+  bool key_down(const std::string& name) const { return pressed_.count(name) > 0; }
+  bool key_up(const std::string& name) const { return released_.count(name) > 0; }
+
+  // Frame-loop step: makes the queued events current.
+  void begin_frame(double real_time);
+
+ private:
+  struct KeyEvent {
+    std::string name;
+    bool down;
+  };
+  std::vector<PointerEvent> queued_pointer_, pointer_events_;
+  float queued_wheel_ = 0, wheel_ = 0;
+  std::vector<KeyEvent> queued_keys_;
+  std::set<std::string> held_, pressed_, released_;
+  std::vector<Touch> touches_;
+  Vec2 pointer_position_;
+};
+
+}  // namespace engine
