@@ -18,6 +18,7 @@
 #include "engine/core/input.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/screen.hpp"
 #include "engine/core/time.hpp"
 
 namespace engine {
@@ -38,6 +39,7 @@ class Engine {
   Time& time() { return time_; }
   SceneManager& scenes() { return scenes_; }
   Input& input() { return input_; }
+  Screen& screen() { return screen_; }
 
   // A new active object in the parent's scene, or at the root of the active scene.
   GameObject* create(std::string name, GameObject* parent = nullptr);
@@ -129,6 +131,7 @@ class Engine {
 
   Time time_;
   Input input_;
+  Screen screen_;
   SceneManager scenes_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; null slots compacted at frame end

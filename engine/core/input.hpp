@@ -2,6 +2,7 @@
 // Raw input of one frame: touches (a mouse is touch 0), the wheel and keys. Backends and the
 // automation driver queue events; the frame loop makes them current at the start of a frame.
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,6 +46,13 @@ class Input {
   bool key_down(const std::string& name) const { return pressed_.count(name) > 0; }
   bool key_up(const std::string& name) const { return released_.count(name) > 0; }
 
+  // The interface layer answers whether a screen point lands on an interface element; the touch
+  // camera leaves such pointers alone.
+  void set_interface_hit_test(std::function<bool(Vec2)> test) { interface_hit_test_ = std::move(test); }
+  bool over_interface(Vec2 screen_point) const {
+    return interface_hit_test_ && interface_hit_test_(screen_point);
+  }
+
   // Frame-loop step: makes the queued events current.
   void begin_frame(double real_time);
 
@@ -59,6 +67,7 @@ class Input {
   std::set<std::string> held_, pressed_, released_;
   std::vector<Touch> touches_;
   Vec2 pointer_position_;
+  std::function<bool(Vec2)> interface_hit_test_;
 };
 
 }  // namespace engine
