@@ -250,6 +250,8 @@ void Engine::run_first_frame_calls() {
 }
 
 void Engine::step(double real_seconds) {
+  // Destruction asked for between frames (by a driver or a test) belongs to the frame before.
+  flush_destruction();
   time_.advance(real_seconds);
   input_.begin_frame(time_.realtime_since_startup());
   phase(Phase::Input).invoke();

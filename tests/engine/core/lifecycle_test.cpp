@@ -53,9 +53,10 @@ TEST_F(LifecycleTest, CallbacksRunInTheDocumentedOrder) {
   engine.step(1.0 / 60);
   engine.destroy(&r->game_object());
   engine.step(1.0 / 60);
-  const std::vector<std::string> expected{"a.created", "a.shown",  "a.first", "a.frame", "a.late",
-                                          "a.hidden",  "a.shown",  "a.frame", "a.late",  "a.frame",
-                                          "a.late",    "a.hidden", "a.destroyed"};
+  // Destruction asked for between frames happens before the next frame runs.
+  const std::vector<std::string> expected{"a.created", "a.shown", "a.first", "a.frame",  "a.late",
+                                          "a.hidden",  "a.shown", "a.frame", "a.late",   "a.hidden",
+                                          "a.destroyed"};
   EXPECT_EQ(calls, expected);
 }
 
