@@ -1,0 +1,250 @@
+#include "backends/headless/scenario_parser.hpp"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace automation {
+
+bool split_words(std::string_view line, std::vector<std::string>& words, std::string& error) {
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    if (i >= line.size()) break;
+    std::string word;
+    if (line[i] == '"') {
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        if (line[i] == '"') {
+          closed = true;
+          ++i;
+          break;
+        }
+        word += line[i++];
+      }
+      if (!closed) {
+        error = "unterminated quote";
+        return false;
+      }
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+    }
+    words.push_back(std::move(word));
+  }
+  return true;
+}
+
+std::optional<double> parse_number(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  if (text.front() == '+') text.remove_prefix(1);
+  double v = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::optional<long long> parse_duration_seconds(std::string_view text) {
+  if (text.size() < 2) return std::nullopt;
+  const char unit = text.back();
+  const std::map<char, long long> units{{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
+  auto it = units.find(unit);
+  if (it == units.end()) return std::nullopt;
+  long long v = 0;
+  std::string_view digits = text.substr(0, text.size() - 1);
+  auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+  if (ec != std::errc() || ptr != digits.data() + digits.size() || v < 0) return std::nullopt;
+  return v * it->second;
+}
+
+namespace {
+
+bool is_number(const std::string& s) { return parse_number(s).has_value(); }
+bool is_bool(const std::string& s) { return s == "true" || s == "false"; }
+// YYYY-MM-DDTHH:MM:SS with digits where digits belong.
+bool is_date_time(const std::string& s) {
+  static constexpr std::string_view shape = "dddd-dd-ddTdd:dd:dd";
+  if (s.size() != shape.size()) return false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(s[i])) : s[i] != shape[i]) return false;
+  }
+  return true;
+}
+
+bool is_int(const std::string& s) {
+  auto v = parse_number(s);
+  return v && std::floor(*v) == *v;
+}
+
+std::string want(std::size_t n_min, std::size_t n_max, std::size_t got, const std::string& what) {
+  if (got < n_min || got > n_max)
+    return what + " takes " + (n_min == n_max ? std::to_string(n_min) : std::to_string(n_min) + " to " + std::to_string(n_max)) +
+           " argument" + (n_max == 1 ? "" : "s") + ", got " + std::to_string(got);
+  return {};
+}
+
+const std::set<std::string> kKeys = [] {
+  std::set<std::string> keys{"Escape", "Return", "Space"};
+  for (char c = 'A'; c <= 'Z'; ++c) keys.insert(std::string(1, c));
+  for (char c = '0'; c <= '9'; ++c) keys.insert(std::string(1, c));
+  for (int f = 1; f <= 12; ++f) keys.insert("F" + std::to_string(f));
+  return keys;
+}();
+
+}  // namespace
+
+std::string check_shape_error(const std::vector<std::string>& w) {
+  if (w.empty()) return "a check needs a kind";
+  const std::string& kind = w[0];
+  const std::size_t n = w.size() - 1;
+  if (kind == "pref") {
+    if (n != 2) return "expect pref takes KEY VALUE or KEY absent";
+    return {};
+  }
+  if (kind == "active" || kind == "pressable") {
+    if (n != 2) return "expect " + kind + " takes PATH true|false";
+    if (!is_bool(w[2])) return "expect " + kind + ": '" + w[2] + "' is not true or false";
+    return {};
+  }
+  if (kind == "text") return n == 2 ? "" : "expect text takes PATH TEXT";
+  if (kind == "fill") {
+    if (n != 2 && n != 3) return "expect fill takes PATH VALUE [TOLERANCE]";
+    if (!is_number(w[2]) || (n == 3 && !is_number(w[3]))) return "expect fill: VALUE and TOLERANCE are numbers";
+    return {};
+  }
+  if (kind == "children") {
+    if (n != 2 || !is_int(w[2])) return "expect children takes PATH N";
+    return {};
+  }
+  if (kind == "log" || kind == "no-log") return n == 1 ? "" : "expect " + kind + " takes TEXT";
+  if (kind == "event") {
+    if (n < 1) return "expect event takes NAME [PARAM=VALUE ...]";
+    for (std::size_t i = 2; i < w.size(); ++i)
+      if (w[i].find('=') == std::string::npos) return "expect event: '" + w[i] + "' is not PARAM=VALUE";
+    return {};
+  }
+  if (kind == "no-event") return n == 1 ? "" : "expect no-event takes NAME";
+  if (kind == "state" || kind == "mode") return n == 1 ? "" : "expect " + kind + " takes NAME";
+  return "unknown check '" + kind + "'";
+}
+
+ParseResult parse_line(std::string_view text, int line_number) {
+  ParseResult result;
+  std::vector<std::string> w;
+  std::string error;
+  if (!split_words(text, w, error)) {
+    result.error = error;
+    return result;
+  }
+  if (w.empty() || w[0].starts_with("#")) return result;
+
+  Command c;
+  c.line = line_number;
+  c.name = w[0];
+  c.args.assign(w.begin() + 1, w.end());
+  c.text = std::string(text);
+  const auto& a = c.args;
+  const std::size_t n = a.size();
+  const std::string& name = c.name;
+  std::string e;
+
+  if (name == "wait") {
+    e = want(1, 1, n, name);
+    if (e.empty() && (!is_number(a[0]) || *parse_number(a[0]) < 0)) e = "wait takes seconds";
+  } else if (name == "frames") {
+    e = want(1, 1, n, name);
+    if (e.empty() && (!is_int(a[0]) || *parse_number(a[0]) < 0)) e = "frames takes a whole number";
+  } else if (name == "until") {
+    if (n < 2) {
+      e = "until takes CHECK... TIMEOUT";
+    } else if (!is_number(a.back())) {
+      e = "until: the last argument must be a timeout in seconds";
+    } else {
+      e = check_shape_error(std::vector<std::string>(a.begin(), a.end() - 1));
+    }
+  } else if (name == "tap") {
+    e = want(2, 2, n, name);
+    if (e.empty() && (!is_number(a[0]) || !is_number(a[1]))) e = "tap takes X Y";
+  } else if (name == "tap-item") {
+    e = want(1, 2, n, name);
+    if (e.empty() && n == 2 && (!is_int(a[1]) || *parse_number(a[1]) < 1)) e = "tap-item: N is a whole number from 1";
+  } else if (name == "press") {
+    e = want(1, 1, n, name);
+  } else if (name == "drag") {
+    e = want(5, 5, n, name);
+    for (std::size_t i = 0; e.empty() && i < n; ++i)
+      if (!is_number(a[i])) e = "drag takes X1 Y1 X2 Y2 S";
+  } else if (name == "pinch") {
+    e = want(2, 2, n, name);
+    if (e.empty() && (!is_number(a[0]) || !is_number(a[1]) || *parse_number(a[0]) <= 0))
+      e = "pinch takes FACTOR S";
+  } else if (name == "wheel") {
+    e = want(1, 1, n, name);
+    if (e.empty() && !is_number(a[0])) e = "wheel takes DELTA";
+  } else if (name == "key") {
+    e = want(1, 1, n, name);
+    if (e.empty() && !kKeys.count(a[0])) e = "unknown key '" + a[0] + "'";
+  } else if (name == "focus") {
+    e = want(1, 1, n, name);
+    if (e.empty() && a[0] != "lost" && a[0] != "gained") e = "focus takes lost|gained";
+  } else if (name == "look-at") {
+    e = want(2, 2, n, name);
+    if (e.empty() && (!is_number(a[0]) || !is_number(a[1]))) e = "look-at takes X Y";
+  } else if (name == "net") {
+    e = want(1, 1, n, name);
+    if (e.empty() && a[0] != "on" && a[0] != "off") e = "net takes on|off";
+  } else if (name == "clock") {
+    const bool plus = n == 1 && a[0].size() > 1 && a[0][0] == '+' && parse_duration_seconds(a[0].substr(1));
+    const bool set = n == 2 && a[0] == "set" && is_date_time(a[1]);
+    if (!plus && !set) e = "clock takes +DURATION (90s, 15m, 25h, 2d) or set YYYY-MM-DDTHH:MM:SS";
+  } else if (name == "memory") {
+    e = want(1, 1, n, name);
+    if (e.empty() && (!is_number(a[0]) || *parse_number(a[0]) < 0)) e = "memory takes MB";
+  } else if (name == "battery") {
+    e = want(2, 2, n, name);
+    if (e.empty() && (!is_number(a[0]) || (a[1] != "charging" && a[1] != "discharging")))
+      e = "battery takes PERCENT charging|discharging";
+  } else if (name == "remote") {
+    e = want(3, 3, n, name);
+    if (e.empty() && a[0] != "firebase" && a[0] != "bytebrew") e = "remote takes firebase|bytebrew KEY VALUE";
+  } else if (name == "ads") {
+    e = want(3, 3, n, name);
+    if (e.empty() && (a[1] != "fill" || (a[2] != "on" && a[2] != "off"))) e = "ads takes NETWORK fill on|off";
+  } else if (name == "set-pref") {
+    e = want(2, 3, n, name);
+    if (e.empty() && n == 3 && a[2] != "int" && a[2] != "float" && a[2] != "text")
+      e = "set-pref: the type is int, float or text";
+    if (e.empty() && (n == 2 || a[2] == "int") && !is_int(a[1])) e = "set-pref: '" + a[1] + "' is not an int";
+    if (e.empty() && n == 3 && a[2] == "float" && !is_number(a[1])) e = "set-pref: '" + a[1] + "' is not a float";
+  } else if (name == "delete-pref") {
+    e = want(1, 1, n, name);
+  } else if (name == "restart" || name == "crash" || name == "mark") {
+    e = want(0, 0, n, name);
+  } else if (name == "expect") {
+    e = check_shape_error(a);
+  } else if (name == "dump") {
+    if (n < 1) {
+      e = "dump takes prefs|events|log|tree [PATH]|camera";
+    } else if (a[0] == "tree") {
+      e = want(1, 2, n, "dump tree");
+    } else if (a[0] == "prefs" || a[0] == "events" || a[0] == "log" || a[0] == "camera") {
+      e = want(1, 1, n, "dump " + a[0]);
+    } else {
+      e = "unknown dump '" + a[0] + "'";
+    }
+  } else if (name == "screenshot") {
+    e = want(1, 1, n, name);
+  } else {
+    e = "unknown command '" + name + "'";
+  }
+  if (!e.empty()) {
+    result.error = e;
+    return result;
+  }
+  result.command = std::move(c);
+  return result;
+}
+
+}  // namespace automation

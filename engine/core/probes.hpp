@@ -1,0 +1,35 @@
+#pragma once
+// What automation and developer tools may ask of parts that the engine does not know: the game's
+// state and mode, the analytics event log, the remote-configuration and ad stand-ins, the
+// renderer's screenshot. Each part fills in its slot when it starts; an empty slot means "not
+// available in this build".
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct RecordedEvent {
+  std::uint64_t seq = 0;
+  std::string service;  // e.g. "firebase", "bytebrew", "appsflyer"
+  std::string name;
+  std::map<std::string, std::string> params;
+};
+
+struct Probes {
+  std::function<std::string()> game_state;
+  std::function<std::string()> game_mode;
+  // Events with seq greater than the given one, and the newest seq (for marks).
+  std::function<std::vector<RecordedEvent>(std::uint64_t after)> events_since;
+  std::function<std::uint64_t()> last_event_seq;
+  // Returns an error text, empty on success.
+  std::function<std::string(const std::string& service, const std::string& key, const std::string& value)>
+      set_remote;
+  std::function<std::string(const std::string& network, bool fill)> set_ad_fill;
+  std::function<std::string(const std::string& file)> screenshot;
+};
+
+}  // namespace engine
