@@ -10,10 +10,8 @@
 
 namespace automation {
 
-ScenarioRunner::ScenarioRunner(AppHost& host, std::ostream& out) : host_(host), out_(out) {
-  log_mark_ = host_.log_ring().last_seq();
-  register_commands();
-}
+// Until the first mark, log and event checks look at everything since the app started.
+ScenarioRunner::ScenarioRunner(AppHost& host, std::ostream& out) : host_(host), out_(out) { register_commands(); }
 
 void ScenarioRunner::register_commands() {
   register_time_commands();
