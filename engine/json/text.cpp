@@ -1,0 +1,35 @@
+#include "engine/json/text.hpp"
+
+#include <charconv>
+#include <exception>
+
+namespace engine::json {
+
+namespace detail {
+
+double shortest_double(float value) {
+  char digits[32];
+  const auto printed = std::to_chars(digits, digits + sizeof digits, value);
+  double widened = value;
+  std::from_chars(digits, printed.ptr, widened);
+  return widened;
+}
+
+}  // namespace detail
+
+bool parse_document(std::string_view text, detail::Parsed& document, std::string* error) {
+  try {
+    document = detail::Parsed::parse(text.begin(), text.end());
+    return true;
+  } catch (const std::exception& e) {
+    if (error) *error = e.what();
+    return false;
+  }
+}
+
+std::string dump_document(const detail::Built& document) {
+  // Strings from outside may hold bytes that are not UTF-8: replace them rather than throw.
+  return document.dump(-1, ' ', false, detail::Built::error_handler_t::replace);
+}
+
+}  // namespace engine::json
