@@ -1,0 +1,200 @@
+#include "backends/sdl/atlas.hpp"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "backends/art/art_catalogue.hpp"
+#include "backends/sdl/shape_painter.hpp"
+#include "backends/sdl/shelf_packer.hpp"
+#include "engine/core/log.hpp"
+
+namespace engine::sdl {
+namespace {
+
+constexpr int padding = 2;
+
+std::uint32_t name_hash(std::string_view name) {
+  std::uint32_t h = 2166136261u;
+  for (char c : name) h = (h ^ static_cast<std::uint8_t>(c)) * 16777619u;
+  return h;
+}
+
+Pixmap from_surface(SDL_Surface* surface) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return {};
+  Pixmap out(rgba->w, rgba->h);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(out.at(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                static_cast<std::size_t>(rgba->w) * 4);
+  SDL_FreeSurface(rgba);
+  return out;
+}
+
+// The glyph centred on a canvas of the catalogue's size, whatever the font hands back.
+Pixmap fit(const Pixmap& glyph, int w, int h) {
+  Pixmap out(w, h);
+  const int ox = (w - glyph.width) / 2, oy = (h - glyph.height) / 2;
+  for (int y = 0; y < glyph.height; ++y) {
+    const int ty = y + oy;
+    if (ty < 0 || ty >= h) continue;
+    for (int x = 0; x < glyph.width; ++x) {
+      const int tx = x + ox;
+      if (tx < 0 || tx >= w) continue;
+      std::memcpy(out.at(tx, ty), glyph.at(x, y), 4);
+    }
+  }
+  return out;
+}
+
+class EmojiFont {
+ public:
+  explicit EmojiFont(const std::string& path) {
+    if (!std::filesystem::exists(path) || !ensure_ttf()) return;
+    std::lock_guard lock(ttf_mutex());
+    font_ = TTF_OpenFont(path.c_str(), emoji_font_points);
+  }
+  ~EmojiFont() {
+    if (!font_) return;
+    std::lock_guard lock(ttf_mutex());
+    TTF_CloseFont(font_);
+  }
+  EmojiFont(const EmojiFont&) = delete;
+  EmojiFont& operator=(const EmojiFont&) = delete;
+  bool ok() const { return font_ != nullptr; }
+
+  Pixmap render(char32_t code, int w, int h) {
+    SDL_Surface* surface = nullptr;
+    {
+      std::lock_guard lock(ttf_mutex());
+      if (TTF_GlyphIsProvided32(font_, code))
+        surface = TTF_RenderGlyph32_Blended(font_, code, SDL_Color{255, 255, 255, 255});
+    }
+    if (!surface) return {};
+    Pixmap glyph = from_surface(surface);
+    SDL_FreeSurface(surface);
+    // The font hands colour glyphs back premultiplied in a straight-alpha surface.
+    unpremultiply(glyph);
+    return fit(glyph, w, h);
+  }
+
+ private:
+  TTF_Font* font_ = nullptr;
+};
+
+struct Raster {
+  std::string name;
+  Pixmap pixels;  // padded
+  int slice_border = 0;
+};
+
+}  // namespace
+
+AtlasPages build_atlas_pages(const FontPaths& fonts, int page_size) {
+  const Uint64 started = SDL_GetPerformanceCounter();
+  AtlasPages out;
+  EmojiFont emoji(fonts.emoji);
+  out.emoji_font_missing = !emoji.ok();
+  if (out.emoji_font_missing)
+    log::error("Colour emoji font not found at " + fonts.emoji + ": items are drawn as placeholder shapes");
+
+  std::vector<Raster> rasters;
+  const auto catalogue = art::catalogue();
+  rasters.reserve(catalogue.size() + 1);
+  for (const auto& entry : catalogue) {
+    Pixmap pixels;
+    if (entry.emoji != 0 && emoji.ok()) pixels = emoji.render(entry.emoji, entry.width, entry.height);
+    if (pixels.empty()) {
+      const auto kind = entry.emoji != 0 ? art::ShapeKind::Placeholder : entry.shape;
+      pixels = paint_shape(kind, entry.width, entry.height, name_hash(entry.name));
+    }
+    rasters.push_back({std::string(entry.name), padded(pixels, padding), entry.slice_border});
+  }
+  rasters.push_back({placeholder_sprite, padded(paint_shape(art::ShapeKind::Placeholder, 128, 128), padding), 0});
+  for (auto& r : rasters) bleed_edges(r.pixels, padding);
+
+  std::vector<PackSize> sizes;
+  for (const auto& r : rasters) sizes.push_back({r.pixels.width, r.pixels.height});
+  int page_count = 0;
+  const auto placements = pack_shelves(sizes, page_size, page_size, page_count);
+  out.pages.assign(page_count, Pixmap(page_size, page_size));
+  for (std::size_t i = 0; i < rasters.size(); ++i) {
+    const Placement& at = placements[i];
+    const Pixmap& px = rasters[i].pixels;
+    if (!at.placed) {
+      log::error("Picture " + rasters[i].name + " is larger than an atlas page and is left out");
+      continue;
+    }
+    for (int y = 0; y < px.height; ++y)
+      std::memcpy(out.pages[at.page].at(at.x, at.y + y), px.at(0, y), static_cast<std::size_t>(px.width) * 4);
+    out.regions[rasters[i].name] = {at.page,
+                                    SDL_Rect{at.x + padding, at.y + padding, px.width - 2 * padding,
+                                             px.height - 2 * padding},
+                                    rasters[i].slice_border};
+  }
+  out.seconds = static_cast<double>(SDL_GetPerformanceCounter() - started) /
+                static_cast<double>(SDL_GetPerformanceFrequency());
+  return out;
+}
+
+Atlas::Atlas(FontPaths fonts) : fonts_(std::move(fonts)) {}
+
+Atlas::~Atlas() {
+  if (worker_.joinable()) worker_.join();
+  release_textures();
+}
+
+void Atlas::start() {
+  if (worker_.joinable() || result_ || !textures_.empty()) return;
+  worker_done_ = false;
+  worker_ = std::thread([this] {
+    result_ = std::make_unique<AtlasPages>(build_atlas_pages(fonts_));
+    worker_done_ = true;
+  });
+}
+
+bool Atlas::upload(SDL_Renderer* renderer) {
+  if (!textures_.empty()) return true;
+  if (!worker_done_) return false;
+  if (worker_.joinable()) worker_.join();
+  if (!result_) return false;
+  for (const Pixmap& page : result_->pages) {
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       page.width, page.height);
+    if (!t) {
+      log::error(std::string("Atlas page texture could not be made: ") + SDL_GetError());
+      release_textures();
+      result_.reset();
+      return false;
+    }
+    SDL_UpdateTexture(t, nullptr, page.rgba.data(), page.width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    textures_.push_back(t);
+  }
+  for (const auto& [name, region] : result_->regions)
+    entries_[name] = Entry{textures_[region.page], region.rect, region.slice_border};
+  build_seconds_ = result_->seconds;
+  result_.reset();
+  return !textures_.empty();
+}
+
+void Atlas::finish(SDL_Renderer* renderer) {
+  start();
+  if (worker_.joinable()) worker_.join();
+  upload(renderer);
+}
+
+const Atlas::Entry* Atlas::find(const std::string& name) const {
+  auto it = entries_.find(name);
+  return it == entries_.end() ? nullptr : &it->second;
+}
+
+void Atlas::release_textures() {
+  for (SDL_Texture* t : textures_) SDL_DestroyTexture(t);
+  textures_.clear();
+  entries_.clear();
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,80 @@
+#pragma once
+// The picture atlas of a run: every catalogue picture rasterised once on a worker thread (emoji
+// from the colour font, interface shapes from our own pixel code) and packed into a few pages.
+// The main thread turns the pages into textures when the worker is done; until then the renderer
+// draws placeholders.
+
+#include <SDL2/SDL.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "backends/sdl/fonts.hpp"
+#include "backends/sdl/pixmap.hpp"
+
+namespace engine::sdl {
+
+struct AtlasRegion {
+  int page = 0;
+  SDL_Rect rect{};  // the picture itself, without padding
+  int slice_border = 0;
+};
+
+// What the worker hands over.
+struct AtlasPages {
+  std::vector<Pixmap> pages;
+  std::unordered_map<std::string, AtlasRegion> regions;
+  bool emoji_font_missing = false;
+  double seconds = 0;  // time spent rasterising and packing
+};
+
+inline constexpr const char* placeholder_sprite = "placeholder";
+
+// Runs on any thread; takes the SDL_ttf lock per glyph only.
+AtlasPages build_atlas_pages(const FontPaths& fonts, int page_size = 2048);
+
+class Atlas {
+ public:
+  explicit Atlas(FontPaths fonts = {});
+  ~Atlas();
+  Atlas(const Atlas&) = delete;
+  Atlas& operator=(const Atlas&) = delete;
+
+  // Starts the worker; later calls do nothing.
+  void start();
+  // Main thread, once per frame: makes the textures when the worker has finished.
+  // Returns whether the atlas is ready to draw from.
+  bool upload(SDL_Renderer* renderer);
+  // Blocks until the worker is done and uploads (screenshots and tests want the final art).
+  void finish(SDL_Renderer* renderer);
+  bool ready() const { return !textures_.empty(); }
+
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect rect{};
+    int slice_border = 0;
+  };
+  // Null while not ready or for a name the catalogue does not hold.
+  const Entry* find(const std::string& name) const;
+  const Entry* placeholder() const { return find(placeholder_sprite); }
+  double build_seconds() const { return build_seconds_; }
+  int page_count() const { return static_cast<int>(textures_.size()); }
+
+  // Must run before the renderer that made the textures is destroyed.
+  void release_textures();
+
+ private:
+  FontPaths fonts_;
+  std::thread worker_;
+  std::atomic<bool> worker_done_{false};
+  std::unique_ptr<AtlasPages> result_;
+  std::vector<SDL_Texture*> textures_;
+  std::unordered_map<std::string, Entry> entries_;
+  double build_seconds_ = 0;
+};
+
+}  // namespace engine::sdl
