@@ -14,12 +14,17 @@ Engine* g_current = nullptr;
 Engine::Engine() : scenes_(*this), previous_current_(g_current) { g_current = this; }
 
 Engine::~Engine() {
-  for (Scene* scene : scenes_.loaded()) {
-    const auto roots = scene->roots();
-    for (auto* r : roots) destroy_now(*r);
+  if (!abandoned_) {
+    for (Scene* scene : scenes_.loaded()) {
+      const auto roots = scene->roots();
+      for (auto* r : roots) destroy_now(*r);
+    }
+    flush_destruction();
   }
-  flush_destruction();
   routines_.clear();
+  // Objects go before the services their components may still hold on to.
+  components_.clear();
+  objects_.clear();
   services_.clear();
   while (!service_storage_.empty()) service_storage_.pop_back();
   g_current = previous_current_;

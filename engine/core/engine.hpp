@@ -65,6 +65,10 @@ class Engine {
     Engine& engine_;
   };
 
+  // The process is dying (a simulated crash): teardown runs no hidden/destroyed callbacks, so no
+  // game code gets a chance to save anything.
+  void abandon() { abandoned_ = true; }
+
   // One frame that took `real_seconds` of real time.
   void step(double real_seconds);
   // Systems (input routing, physics, tweens, rendering) hook into their phase of the frame.
@@ -143,6 +147,7 @@ class Engine {
   std::vector<std::unique_ptr<RoutineTask>> routines_;
   std::uint64_t next_routine_id_ = 0;
   int batch_depth_ = 0;
+  bool abandoned_ = false;
   Event<> phases_[5];
   std::unordered_map<std::type_index, void*> services_;
   std::vector<std::shared_ptr<void>> service_storage_;

@@ -142,3 +142,27 @@ TEST_F(LifecycleTest, ExceptionInACallbackIsLoggedNotThrown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EngineTeardownTest, AbandonedEngineRunsNoCallbacks) {
+  std::vector<std::string> calls;
+  g_calls = &calls;
+  {
+    Engine engine;
+    engine.create("r")->add_component<Recorder>();
+    engine.step(0.016);
+    calls.clear();
+    engine.abandon();
+  }
+  EXPECT_TRUE(calls.empty());
+  {
+    Engine engine;
+    engine.create("r")->add_component<Recorder>();
+    calls.clear();
+  }
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.hidden", "r.destroyed"}));
+  g_calls = nullptr;
+}
+
+}  // namespace
