@@ -56,7 +56,10 @@ class AudioSource : public Component {
   AudioListener& listener() const;
   // Audio time minus the time this source spent paused.
   double source_time() const;
-  bool sounding(const Voice& v, double now) const { return v.loop || now < v.ends_at; }
+  // Frame times summed in binary fall a hair short of round numbers (thirty frames of 1/60 s are
+  // 0.4999…); a microsecond of slack makes a clip end on the frame its length says.
+  static constexpr double end_slack = 1e-6;
+  bool sounding(const Voice& v, double now) const { return v.loop || now < v.ends_at - end_slack; }
   double ends_at(const AudioClip& c) const;
   float output_volume(float scale) const;
   void apply_volume();

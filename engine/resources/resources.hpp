@@ -9,6 +9,7 @@
 // A path without an extension tries the path itself, then path.json, then path.txt. Paths that
 // would leave the content folder (absolute, "..") complete with none and a log line.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>

@@ -98,6 +98,17 @@ OpenError query_int(sqlite3* db, const char* sql, long long& out) {
   return error;
 }
 
+// The integrity check lists every problem on its own line under a heading; one is enough to log.
+std::string first_problem(const std::string& report) {
+  std::size_t start = 0;
+  if (report.rfind("***", 0) == 0) {
+    const std::size_t heading_end = report.find('\n');
+    start = heading_end == std::string::npos ? report.size() : heading_end + 1;
+  }
+  const std::size_t end = report.find('\n', start);
+  return report.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
 // Creates the table in an empty database, or checks that a non-empty one is ours.
 OpenError prepare_schema(sqlite3* db) {
   long long objects = 0, version = 0;
@@ -199,19 +210,21 @@ SettingsFile::OpenResult SettingsFile::open(const std::filesystem::path& path, V
   sqlite3_busy_timeout(db, 1000);
   if (sqlite3_db_readonly(db, "main") == 1) return fail({SQLITE_READONLY, "the file cannot be written"});
 
+  // Only reads until the file is known to be ours: a file kept aside stays as it was found.
+  std::string health;
+  if (OpenError e = query_text(db, "PRAGMA quick_check", health); e.code) return fail(e);
+  if (health != "ok") return fail({SQLITE_CORRUPT, "failed its integrity check: " + first_problem(health)});
+  if (OpenError e = prepare_schema(db); e.code) return fail(e);
+  if (values) {
+    if (OpenError e = load(db, *values); e.code) return fail(e);
+  }
+
   // WAL with synchronous=NORMAL: a commit survives the process being killed and costs tens of
   // microseconds; only a power cut can roll back the latest commits.
   std::string mode;
   if (OpenError e = query_text(db, "PRAGMA journal_mode=WAL", mode); e.code) return fail(e);
   if (rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
     return fail(error_of(db, rc));
-  }
-  std::string health;
-  if (OpenError e = query_text(db, "PRAGMA quick_check", health); e.code) return fail(e);
-  if (health != "ok") return fail({SQLITE_CORRUPT, health});
-  if (OpenError e = prepare_schema(db); e.code) return fail(e);
-  if (values) {
-    if (OpenError e = load(db, *values); e.code) return fail(e);
   }
 
   auto statements = std::make_unique<Statements>();

@@ -26,6 +26,7 @@ struct Entry {
   Value value;
 
   ValueType type() const { return type_of(value); }
+  bool operator==(const Entry&) const = default;
 };
 
 }  // namespace engine::store

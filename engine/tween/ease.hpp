@@ -3,6 +3,7 @@
 
 namespace engine::tween {
 
+// clang-format off
 enum class Ease {
   Linear,
   InSine, OutSine, InOutSine,
@@ -16,6 +17,7 @@ enum class Ease {
   InElastic, OutElastic, InOutElastic,
   InBounce, OutBounce, InOutBounce,
 };
+// clang-format on
 
 inline constexpr int ease_count = static_cast<int>(Ease::InOutBounce) + 1;
 

@@ -49,11 +49,10 @@ struct Target {
   // A plain id with no liveness: the caller guarantees the value outlives the tween.
   Target(const void* plain_id) : id(plain_id) {}
   template <class T>
-    requires std::is_base_of_v<Tracked, T>
-  Target(const T& object) : id(&object), alive(object.alive_flag()) {}
+  requires std::is_base_of_v<Tracked, T> Target(const T& object) : id(&object), alive(object.alive_flag()) {}
   template <class T>
-    requires std::is_base_of_v<Tracked, T>
-  Target(const T* object) : id(object), alive(object ? object->alive_flag() : nullptr) {}
+  requires std::is_base_of_v<Tracked, T> Target(const T* object)
+      : id(object), alive(object ? object->alive_flag() : nullptr) {}
 
   bool is_alive() const { return !alive || *alive; }
 };
@@ -118,29 +117,37 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual void apply(double loop, double p) = 0;
   // Shows the final value; by default the end of loop `loop`.
   virtual void apply_end(double loop) { apply(loop, 1.0); }
-  // Back to the beginning, start value kept.
+  // Back to the beginning with the captured start value kept.
   virtual void rewind();
-  virtual void kill_with_completion();
-  // Advances by `dt` seconds of this tween's clock.
-  virtual void advance(double dt);
+  // The tween has ended for good (completed or killed).
+  virtual void ended() {}
+  virtual bool animates(const void* id) const { return target_.id == id; }
+  virtual void kill_matching(const void* id, bool complete);
+  // Drops the callbacks (and whatever they keep alive) once the tween is out of every list.
+  virtual void release();
 
   // Progress after yoyo direction and easing: what value tweens interpolate with.
   float shaped(double loop, double p) const;
   bool started() const { return started_; }
   TweenManager* manager() const { return manager_; }
-
-  // Advances; an exception from a callback is logged and kills this tween instead of escaping.
-  void advance_guarded(double dt);
-  void finish();
-  void end_life();
+  void set_duration(double seconds) { duration_ = seconds; }
+  // A looping tween's full length: delay plus every loop (infinite for endless tweens).
+  double full_length() const;
 
  private:
   friend class TweenManager;
   friend class Sequence;
 
   TweenPtr self() { return shared_from_this(); }
+  // Advances by `dt` seconds; a callback's exception is logged and kills this tween.
+  void advance_guarded(double dt);
+  void advance(double dt);
+  // Jumps to the end (starting first if still delayed) without ending the tween's life.
+  void complete_guarded();
   void begin();
   void show_time(double play_time);
+  void finish();
+  void end_life();
   double current_loop() const;
   void fail(const char* what);
 
@@ -184,8 +191,10 @@ class Sequence : public Tween {
   void apply(double loop, double p) override;
   void apply_end(double loop) override;
   void rewind() override;
-  void kill_with_completion() override;
-  void advance(double dt) override;
+  void ended() override;
+  bool animates(const void* id) const override;
+  void kill_matching(const void* id, bool complete) override;
+  void release() override;
 
  private:
   struct Entry {
@@ -195,10 +204,10 @@ class Sequence : public Tween {
   bool adopt(const TweenPtr& tween);
   void place(double at, TweenPtr tween);
   void play_pass_to(double position);
-  void kill_children();
+  void rewind_children();
 
-  std::vector<Entry> entries_;
-  double last_start_ = 0;   // where the tween appended last begins
+  std::vector<Entry> entries_;  // ordered by start time
+  double last_start_ = 0;       // where the tween appended last begins
   double pass_position_ = 0;
   double pass_loop_ = 0;
 };
@@ -229,6 +238,8 @@ class TweenManager {
   float random01();
 
  private:
+  void compact();
+
   Engine& engine_;
   Event<>::Id hook_ = 0;
   std::vector<TweenPtr> tweens_;
@@ -274,8 +285,7 @@ TweenPtr scale_x(Transform& t, float end, double duration);
 TweenPtr scale_y(Transform& t, float end, double duration);
 // World rotation about z, in degrees.
 TweenPtr rotate(Transform& t, float end_degrees_z, double duration, RotateMode mode = RotateMode::Fast);
-TweenPtr local_rotate(Transform& t, float end_degrees_z, double duration,
-                      RotateMode mode = RotateMode::Fast);
+TweenPtr local_rotate(Transform& t, float end_degrees_z, double duration, RotateMode mode = RotateMode::Fast);
 
 // Punches swing around the start value and settle exactly on it. vibrato: swings over the
 // duration; elasticity in [0, 1]: how far the backswings go compared with the punch.

@@ -1,0 +1,31 @@
+#pragma once
+// Runs the App without a window for scenarios: frames of 1/60 s, restarts on the same data
+// folder, simulated crashes.
+
+#include <memory>
+
+#include "apps/app/app.hpp"
+#include "backends/headless/app_host.hpp"
+#include "engine/core/log.hpp"
+
+namespace findables {
+
+class HeadlessHost : public automation::AppHost {
+ public:
+  // `ring` collects every log line of the session; it outlives restarts.
+  HeadlessHost(AppOptions options, std::shared_ptr<engine::log::RingSink> ring);
+  bool start(std::string& error);
+
+  engine::Engine& engine() override { return app_->engine(); }
+  engine::log::RingSink& log_ring() override { return *ring_; }
+  void step_frame() override;
+  void restart() override;
+  void crash() override;
+
+ private:
+  AppOptions options_;
+  std::shared_ptr<engine::log::RingSink> ring_;
+  std::unique_ptr<App> app_;
+};
+
+}  // namespace findables

@@ -1,0 +1,119 @@
+#include "engine/ui/draw_list.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/canvas_registry.hpp"
+#include "engine/ui/content_size_fitter.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/layout_element.hpp"
+#include "engine/ui/layout_group.hpp"
+#include "engine/ui/rect_mask.hpp"
+
+namespace engine::ui {
+namespace {
+
+Rect bounds_of(const std::array<Vec2, 4>& points) {
+  Vec2 lo = points[0], hi = points[0];
+  for (const Vec2& p : points) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+std::array<Vec2, 4> corners_of(const Frame& f) {
+  const Rect& r = f.rect;
+  return {f.to_screen.apply(r.min()), f.to_screen.apply({r.x + r.w, r.y}), f.to_screen.apply(r.max()),
+          f.to_screen.apply({r.x, r.y + r.h})};
+}
+
+Rect intersect(Rect a, Rect b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+bool overlaps(Rect a, Rect b) {
+  return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+
+struct Walk {
+  Canvas* canvas = nullptr;
+  GroupState groups;
+  std::optional<Rect> clip;
+  std::vector<DrawItem>* out = nullptr;
+};
+
+Frame element_frame(GameObject& object, RectTransform* rt, const Frame& parent) {
+  if (!rt) return {Rect{}, parent.to_screen * object.transform().local_matrix()};
+  const bool by_layout = active_layout_group(object.parent()) && takes_part_in_layout(*rt);
+  if (!by_layout)
+    if (auto* fitter = active_size_fitter(&object)) fitter->apply({parent.rect.w, parent.rect.h});
+  rt->sync_transform(rt->place_in(parent.rect).pivot_point, by_layout);
+  const auto placed = rt->place_in(parent.rect);
+  return {rt->local_rect(placed.size), parent.to_screen * rt->local_matrix(placed.pivot_point)};
+}
+
+void visit(GameObject& object, const Frame& frame, Walk walk) {
+  if (auto* group = active_layout_group(&object)) group->apply({frame.rect.w, frame.rect.h});
+  for (auto* g : object.get_components<CanvasGroup>()) walk.groups = walk.groups.under(*g);
+
+  const Rect bounds = bounds_of(corners_of(frame));
+  if (walk.out) {
+    for (auto* graphic : object.get_components<Graphic>()) {
+      if (!graphic->enabled()) continue;
+      if (walk.clip && !overlaps(*walk.clip, bounds)) continue;
+      Color color = multiply(graphic->color, graphic->state_tint);
+      color.a *= walk.groups.alpha;
+      walk.out->push_back(
+          {graphic, walk.canvas, frame, color, walk.clip, graphic->raycast_target && walk.groups.blocks_raycasts});
+    }
+  }
+  if (auto* mask = object.get_component<RectMask>(); mask && mask->enabled())
+    walk.clip = walk.clip ? intersect(*walk.clip, bounds) : bounds;
+
+  for (GameObject* child : object.children()) {
+    if (!child->active_self()) continue;
+    visit(*child, element_frame(*child, rect_of(child), frame), walk);
+  }
+}
+
+void walk_canvas(Canvas& canvas, std::vector<DrawItem>* out) {
+  RectTransform& rt = canvas.rect_transform();
+  rt.refresh();
+  visit(canvas.game_object(), rt.frame_raw(), Walk{&canvas, group_state(canvas.game_object()), {}, out});
+}
+
+}  // namespace
+
+std::array<Vec2, 4> DrawItem::screen_corners() const { return corners_of(frame); }
+
+Vec2 DrawItem::pixel_scale() const {
+  const Affine2& m = frame.to_screen;
+  return {std::sqrt(m.a * m.a + m.b * m.b), std::sqrt(m.c * m.c + m.d * m.d)};
+}
+
+bool DrawItem::contains(Vec2 screen_point) const {
+  if (clip && !clip->contains(screen_point)) return false;
+  const Affine2& m = frame.to_screen;
+  if (std::abs(m.a * m.d - m.b * m.c) < 1e-12f) return false;  // squashed flat: nothing to hit
+  return frame.rect.contains(m.inverse().apply(screen_point));
+}
+
+void collect_draw_items(Canvas& canvas, std::vector<DrawItem>& out) { walk_canvas(canvas, &out); }
+
+std::vector<DrawItem> collect_draw_items(Engine& engine) {
+  std::vector<DrawItem> out;
+  for (Canvas* canvas : engine.service<CanvasRegistry>().in_draw_order()) walk_canvas(*canvas, &out);
+  return out;
+}
+
+void refresh_interface(Engine& engine) {
+  for (Canvas* canvas : engine.service<CanvasRegistry>().in_draw_order()) walk_canvas(*canvas, nullptr);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,52 @@
+#include "engine/ui/layout_element.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/layout_group.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace engine::ui {
+
+bool takes_part_in_layout(const RectTransform& element) {
+  const GameObject& o = element.game_object();
+  if (!o.active_self() || o.pending_destroy()) return false;
+  const auto* le = o.get_component<LayoutElement>();
+  return !(le && le->enabled() && le->ignore_layout);
+}
+
+namespace {
+
+// The content's own wish: a layout group's need, else the first graphic with a natural size.
+bool content_size(const GameObject& o, Vec2& out) {
+  for (auto* group : o.get_components<LayoutGroup>())
+    if (group->enabled()) {
+      out = group->preferred_size();
+      return true;
+    }
+  for (auto* graphic : o.get_components<Graphic>())
+    if (graphic->enabled() && graphic->has_natural_size()) {
+      out = graphic->natural_size();
+      return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+Vec2 preferred_size(const RectTransform& element) {
+  const GameObject& o = element.game_object();
+  bool set_x = false, set_y = false;
+  Vec2 out;
+  if (const auto* le = o.get_component<LayoutElement>(); le && le->enabled()) {
+    if (le->preferred_width >= 0) out.x = le->preferred_width, set_x = true;
+    if (le->preferred_height >= 0) out.y = le->preferred_height, set_y = true;
+  }
+  if (set_x && set_y) return out;
+  Vec2 wish;
+  if (!content_size(o, wish)) wish = element.size_raw();
+  if (!set_x) out.x = wish.x;
+  if (!set_y) out.y = wish.y;
+  return out;
+}
+
+}  // namespace engine::ui
