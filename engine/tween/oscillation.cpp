@@ -18,11 +18,9 @@ float punch_wave(float t, int swings, float elasticity) {
 
 PunchTween::PunchTween(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 punch, double duration,
                        int vibrato, float elasticity)
-    : PropertyTween<Vec3>(std::move(get), std::move(set), punch, duration),
+    : PropertyTween<Vec3>(std::move(get), std::move(set), punch, duration, Ease::Linear),
       vibrato_(std::max(vibrato, 1)),
-      elasticity_(std::clamp(elasticity, 0.f, 1.f)) {
-  set_ease(Ease::Linear);
-}
+      elasticity_(std::clamp(elasticity, 0.f, 1.f)) {}
 
 void PunchTween::apply(double loop, double p) {
   if (!set_) return;
@@ -31,13 +29,11 @@ void PunchTween::apply(double loop, double p) {
 
 ShakeTween::ShakeTween(std::function<Vec3()> get, std::function<void(Vec3)> set, Channel channel,
                        double duration, float strength, int vibrato, float randomness)
-    : PropertyTween<Vec3>(std::move(get), std::move(set), Vec3{}, duration),
+    : PropertyTween<Vec3>(std::move(get), std::move(set), Vec3{}, duration, Ease::Linear),
       channel_(channel),
       strength_(strength),
       randomness_(std::clamp(randomness, 0.f, 180.f)),
-      segments_(std::max(2, static_cast<int>(std::ceil(std::max(vibrato, 0) * duration)))) {
-  set_ease(Ease::Linear);
-}
+      segments_(std::max(2, static_cast<int>(std::ceil(std::max(vibrato, 0) * duration)))) {}
 
 void ShakeTween::reset_path() {
   segment_ = -1;

@@ -35,8 +35,9 @@ inline Color times(Color a, double s) { return {times(a.r, s), times(a.g, s), ti
 template <class T>
 class PropertyTween : public Tween {
  public:
-  PropertyTween(std::function<T()> get, std::function<void(T)> set, T end, double duration)
-      : Tween(duration), get_(std::move(get)), set_(std::move(set)), end_arg_(end) {}
+  PropertyTween(std::function<T()> get, std::function<void(T)> set, T end, double duration,
+                Ease ease = default_ease)
+      : Tween(duration, ease), get_(std::move(get)), set_(std::move(set)), end_arg_(end) {}
 
  protected:
   void capture_start() override {

@@ -8,7 +8,7 @@
 
 namespace engine::tween {
 
-Sequence::Sequence() : Tween(0) { set_ease(Ease::Linear); }
+Sequence::Sequence() : Tween(0, Ease::Linear) {}
 
 bool Sequence::adopt(const TweenPtr& tween) {
   if (!tween) return false;
@@ -67,7 +67,7 @@ void Sequence::play_pass_to(double position) {
   pass_position_ = position;
   for (std::size_t i = 0; i < entries_.size() && !killed_; ++i) {
     const Entry& e = entries_[i];
-    if (position < e.at) break;
+    if (position + time_slack < e.at) break;
     const TweenPtr child = e.tween;
     child->advance_guarded(std::max(0.0, position - std::max(from, e.at)));
   }

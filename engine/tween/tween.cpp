@@ -10,13 +10,8 @@
 #include "engine/core/log.hpp"
 
 namespace engine::tween {
-namespace {
-// Sums of frame times land a hair short of round durations (60 × 1/60 < 1 in binary); without
-// slack a one-second tween would need a 61st frame.
-constexpr double time_slack = 1e-9;
-}  // namespace
 
-Tween::Tween(double duration) : duration_(duration > 0 ? duration : 0) {}
+Tween::Tween(double duration, Ease ease) : duration_(duration > 0 ? duration : 0), ease_(ease) {}
 
 TweenPtr Tween::set_ease(Ease ease) {
   ease_ = ease;

@@ -57,6 +57,9 @@ struct Target {
   bool is_alive() const { return !alive || *alive; }
 };
 
+// What a tween eases with unless told otherwise: a quick start that settles gently.
+inline constexpr Ease default_ease = Ease::OutQuad;
+
 class Tween;
 class Sequence;
 class TweenManager;
@@ -109,7 +112,13 @@ class Tween : public std::enable_shared_from_this<Tween> {
   const Target& target() const { return target_; }
 
  protected:
-  explicit Tween(double duration);
+  // Sums of frame times land a hair short of round durations (60 × 1/60 < 1 in binary); without
+  // slack a one-second tween would need a 61st frame, and a callback placed at 0.1 s a 7th.
+  static constexpr double time_slack = 1e-9;
+
+  // Kinds with a natural curve of their own pass it here: the chaining setters need the tween to
+  // be owned already, which it is not while it is being built.
+  explicit Tween(double duration, Ease ease = default_ease);
 
   // Reads the start value (and resolves relative ends); called once, when the delay is over.
   virtual void capture_start() {}
@@ -158,7 +167,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   double position_ = 0;  // seconds since the tween was created or restarted, delay included
   int loops_ = 1;
   LoopType loop_type_ = LoopType::Restart;
-  Ease ease_ = Ease::OutQuad;
+  Ease ease_ = default_ease;
   std::int64_t born_frame_ = -1;
   bool real_time_ = false;
   bool relative_ = false;
