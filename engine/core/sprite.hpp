@@ -33,7 +33,10 @@ class SpriteLibrary {
     if (!slot) slot = std::make_shared<Sprite>(Sprite{name, size_px});
     return slot;
   }
-  void add(Sprite sprite) { sprites_[sprite.name] = std::make_shared<Sprite>(std::move(sprite)); }
+  void add(Sprite sprite) {
+    std::string name = sprite.name;  // the move below is sequenced before the subscript
+    sprites_[std::move(name)] = std::make_shared<Sprite>(std::move(sprite));
+  }
   const std::map<std::string, SpritePtr>& all() const { return sprites_; }
 
  private:
