@@ -16,7 +16,7 @@
 
 namespace engine::json::detail {
 
-using Parsed = nlohmann::json;          // lookups by key stay logarithmic in large documents
+using Parsed = nlohmann::json;         // lookups by key stay logarithmic in large documents
 using Built = nlohmann::ordered_json;  // keeps fields in the order records declare them
 
 template <class T>
@@ -48,6 +48,13 @@ bool read(const Parsed& in, T& out) {
     } else if (in.is_number_integer()) {
       const auto v = in.get<std::int64_t>();
       if (!std::in_range<T>(v)) return false;
+      out = static_cast<T>(v);
+    } else if (in.is_number_float()) {
+      // Writers that keep every number as a double give "30.0" for 30: a whole value still fits.
+      const double v = in.get<double>();
+      const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);  // first value past the top
+      const double lowest = std::is_signed_v<T> ? -limit : 0.0;
+      if (!(v >= lowest && v < limit) || v != std::trunc(v)) return false;
       out = static_cast<T>(v);
     } else {
       return false;
@@ -106,8 +113,9 @@ void write(Built& out, const T& value) {
     }
   } else if constexpr (Record<T>) {
     out = Built::object();
-    std::apply([&](const auto&... fields) { (write(out[std::string(fields.name)], value.*(fields.member)), ...); },
-               T::fields());
+    std::apply(
+        [&](const auto&... fields) { (write(out[std::string(fields.name)], value.*(fields.member)), ...); },
+        T::fields());
   } else {
     static_assert(unsupported<T>, "no JSON form for this type: add fields() or use a supported type");
   }

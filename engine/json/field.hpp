@@ -5,7 +5,8 @@
 //     std::string id;
 //     int amount = 0;
 //     static constexpr auto fields() {
-//       return std::tuple{engine::json::field("id", &Reward::id), engine::json::field("amount", &Reward::amount)};
+//       return std::tuple{engine::json::field("id", &Reward::id),
+//                         engine::json::field("amount", &Reward::amount)};
 //     }
 //   };
 //
@@ -28,6 +29,8 @@ constexpr Field<Owner, Member> field(std::string_view name, Member Owner::*membe
 }
 
 template <class T>
-concept Record = requires { T::fields(); };
+concept Record = requires {
+  T::fields();
+};
 
 }  // namespace engine::json

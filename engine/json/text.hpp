@@ -3,7 +3,8 @@
 //
 // Reading: unknown keys are ignored, absent keys and keys whose JSON type does not fit keep the
 // record's current (default) values, array elements of the wrong type become defaults. Numbers
-// out of a field's range, and non-finite numbers, do not fit. Malformed text or a document of
+// out of a field's range, and non-finite numbers, do not fit; a whole number written with a
+// decimal point fits an integer field, a fraction does not. Malformed text or a document of
 // the wrong kind returns false and leaves the record as it was; the caller logs. Nothing throws.
 //
 // Writing: compact text, fields in declared order, enums as their integers.
