@@ -20,7 +20,8 @@ std::vector<Canvas*> CanvasRegistry::in_draw_order() {
   std::vector<Canvas*> out;
   for (const auto& c : canvases_)
     if (c->is_active_and_enabled() && c->is_root()) out.push_back(c.get());
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
   return out;
 }
 

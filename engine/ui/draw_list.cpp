@@ -69,8 +69,8 @@ void visit(GameObject& object, const Frame& frame, Walk walk) {
       if (walk.clip && !overlaps(*walk.clip, bounds)) continue;
       Color color = multiply(graphic->color, graphic->state_tint);
       color.a *= walk.groups.alpha;
-      walk.out->push_back(
-          {graphic, walk.canvas, frame, color, walk.clip, graphic->raycast_target && walk.groups.blocks_raycasts});
+      walk.out->push_back({graphic, walk.canvas, frame, color, walk.clip,
+                           graphic->raycast_target && walk.groups.blocks_raycasts});
     }
   }
   if (auto* mask = object.get_component<RectMask>(); mask && mask->enabled())

@@ -76,7 +76,8 @@ void EventSystem::process(const std::vector<PointerEvent>& events, float wheel_s
   }
   if (wheel_steps != 0)
     if (Graphic* hit = hit_test(wheel_position))
-      if (ScrollRect* scroll = nearest_above<ScrollRect>(hit->game_object())) scroll->scroll_wheel(wheel_steps);
+      if (ScrollRect* scroll = nearest_above<ScrollRect>(hit->game_object()))
+        scroll->scroll_wheel(wheel_steps);
 }
 
 void EventSystem::pointer_down(const PointerEvent& e) {

@@ -39,8 +39,10 @@ std::pair<int, int> GridLayoutGroup::grid_shape(Vec2 own_size, int count) const 
       break;
   }
   // Only as many lines along the filling direction as the children need.
-  if (start_axis == Axis::Horizontal) cols = std::clamp(count, 1, cols);
-  else rows = std::clamp(count, 1, rows);
+  if (start_axis == Axis::Horizontal)
+    cols = std::clamp(count, 1, cols);
+  else
+    rows = std::clamp(count, 1, rows);
   return {cols, rows};
 }
 
@@ -61,9 +63,10 @@ std::vector<Rect> GridLayoutGroup::arrange(Vec2 own_size, const std::vector<Rect
     int row = start_axis == Axis::Horizontal ? i / cols : i % rows;
     if (from_right) col = cols - 1 - col;
     if (from_bottom) row = rows - 1 - row;
-    out[static_cast<std::size_t>(i)] = {offset_x + padding.left + static_cast<float>(col) * (cell_size.x + spacing.x),
-                                        offset_y + padding.top + static_cast<float>(row) * (cell_size.y + spacing.y),
-                                        cell_size.x, cell_size.y};
+    out[static_cast<std::size_t>(i)] = {
+        offset_x + padding.left + static_cast<float>(col) * (cell_size.x + spacing.x),
+        offset_y + padding.top + static_cast<float>(row) * (cell_size.y + spacing.y), cell_size.x,
+        cell_size.y};
   }
   return out;
 }

@@ -57,7 +57,8 @@ Vec2 LayoutGroup::preferred_size() const {
 
 // ---- rows and columns ----
 
-std::vector<Rect> LinearLayoutGroup::arrange(Vec2 own_size, const std::vector<RectTransform*>& children) const {
+std::vector<Rect> LinearLayoutGroup::arrange(Vec2 own_size,
+                                             const std::vector<RectTransform*>& children) const {
   const bool horizontal = axis_ == Axis::Horizontal;
   const Axis cross_axis = horizontal ? Axis::Vertical : Axis::Horizontal;
   const bool control_main = horizontal ? control_child_width : control_child_height;
@@ -83,8 +84,8 @@ std::vector<Rect> LinearLayoutGroup::arrange(Vec2 own_size, const std::vector<Re
     const Vec2 current = current_size(*children[i], own_size);
     const Vec2 wanted = control_main || control_cross ? ui::preferred_size(*children[i]) : current;
     main[i] = along(control_main ? wanted : current, axis_);
-    cross[i] = control_cross ? (expand_cross ? inner_cross : along(wanted, cross_axis))
-                             : along(current, cross_axis);
+    cross[i] =
+        control_cross ? (expand_cross ? inner_cross : along(wanted, cross_axis)) : along(current, cross_axis);
     total += main[i];
   }
   const float spare = inner_main - total;
@@ -106,7 +107,8 @@ std::vector<Rect> LinearLayoutGroup::arrange(Vec2 own_size, const std::vector<Re
     const std::size_t i = reverse_arrangement ? n - 1 - k : k;
     const float at_main = cursor + (slot[i] - main[i]) * align_main;
     const float at_cross = pad_cross_start + (inner_cross - cross[i]) * align_cross;
-    out[i] = horizontal ? Rect{at_main, at_cross, main[i], cross[i]} : Rect{at_cross, at_main, cross[i], main[i]};
+    out[i] =
+        horizontal ? Rect{at_main, at_cross, main[i], cross[i]} : Rect{at_cross, at_main, cross[i], main[i]};
     cursor += slot[i] + spacing;
   }
   return out;

@@ -112,6 +112,18 @@ void RectTransform::stretch_to_parent() {
   size_delta = {};
 }
 
+void RectTransform::set_offset_min(Vec2 offset) {
+  const Vec2 moved = offset - offset_min();
+  size_delta = size_delta - moved;
+  anchored_position = anchored_position + Vec2{moved.x * (1 - pivot.x), moved.y * (1 - pivot.y)};
+}
+
+void RectTransform::set_offset_max(Vec2 offset) {
+  const Vec2 moved = offset - offset_max();
+  size_delta = size_delta + moved;
+  anchored_position = anchored_position + Vec2{moved.x * pivot.x, moved.y * pivot.y};
+}
+
 void RectTransform::set_size(Vec2 size) {
   set_size(Axis::Horizontal, size.x);
   set_size(Axis::Vertical, size.y);
@@ -120,8 +132,10 @@ void RectTransform::set_size(Vec2 size) {
 void RectTransform::set_size(Axis axis, float size) {
   if (auto* parent_rect = rect_of(game_object().parent())) parent_rect->refresh();
   const Rect parent = parent_frame_raw(game_object().parent()).rect;
-  if (axis == Axis::Horizontal) size_delta.x = size - (anchor_max.x - anchor_min.x) * parent.w;
-  else size_delta.y = size - (anchor_max.y - anchor_min.y) * parent.h;
+  if (axis == Axis::Horizontal)
+    size_delta.x = size - (anchor_max.x - anchor_min.x) * parent.w;
+  else
+    size_delta.y = size - (anchor_max.y - anchor_min.y) * parent.h;
 }
 
 Rect RectTransform::rect() {
@@ -177,7 +191,9 @@ void RectTransform::set_world_position(Vec2 screen_point) {
   refresh();
 }
 
-Vec2 RectTransform::screen_to_local(Vec2 screen_point) { return frame().to_screen.inverse().apply(screen_point); }
+Vec2 RectTransform::screen_to_local(Vec2 screen_point) {
+  return frame().to_screen.inverse().apply(screen_point);
+}
 
 Vec2 RectTransform::local_to_screen(Vec2 local_point) { return frame().to_screen.apply(local_point); }
 

@@ -56,6 +56,14 @@ class RectTransform : public Component {
   void set_anchor(Vec2 point) { set_anchors(point, point); }
   // Fills the parent exactly (anchors at the corners, no offsets).
   void stretch_to_parent();
+  // The lower-left and upper-right edges as distances from their anchors; setting one edge
+  // leaves the other where it is.
+  Vec2 offset_min() const { return anchored_position - Vec2{size_delta.x * pivot.x, size_delta.y * pivot.y}; }
+  Vec2 offset_max() const {
+    return anchored_position + Vec2{size_delta.x * (1 - pivot.x), size_delta.y * (1 - pivot.y)};
+  }
+  void set_offset_min(Vec2 offset);
+  void set_offset_max(Vec2 offset);
   // Sets size_delta so the rectangle gets this size with the current anchors.
   void set_size(Vec2 size);
   void set_size(Axis axis, float size);

@@ -100,8 +100,10 @@ Vec2 ScrollRect::bounds_offset(Vec2 delta) {
       lo -= excess * pivot;
       hi += excess * (1 - pivot);
     }
-    if (lo > view_lo) at(offset, axis) = view_lo - lo;
-    else if (hi < view_hi) at(offset, axis) = view_hi - hi;
+    if (lo > view_lo)
+      at(offset, axis) = view_lo - lo;
+    else if (hi < view_hi)
+      at(offset, axis) = view_hi - hi;
   }
   return offset;
 }
@@ -142,7 +144,8 @@ void ScrollRect::set_vertical_normalized_position(float y) {
 void ScrollRect::scroll_to_show(RectTransform& child, float margin) {
   Bounds b;
   if (!bounds(b)) return;
-  const Rect shown = screen_to_space(child.world_corners(), parent_frame_raw(content->game_object().parent()));
+  const Rect shown =
+      screen_to_space(child.world_corners(), parent_frame_raw(content->game_object().parent()));
   Vec2 delta;
   for (int axis = 0; axis < 2; ++axis) {
     if (!(axis == 0 ? horizontal : vertical)) continue;
@@ -203,9 +206,12 @@ void ScrollRect::scroll_wheel(float steps) {
   const float distance = steps * wheel_step * scroll_sensitivity;
   Vec2 target = content->anchored_position;
   // Wheel up shows what lies above (or, in a row, what lies to the left).
-  if (vertical) target.y -= distance;
-  else if (horizontal) target.x += distance;
-  if (movement_type != Movement::Unrestricted) target = target + bounds_offset(target - content->anchored_position);
+  if (vertical)
+    target.y -= distance;
+  else if (horizontal)
+    target.x += distance;
+  if (movement_type != Movement::Unrestricted)
+    target = target + bounds_offset(target - content->anchored_position);
   velocity = {};
   move_content_to(target);
 }
@@ -238,7 +244,8 @@ void ScrollRect::on_late_frame() {
         speed = 0;
       }
     }
-    if (movement_type == Movement::Clamped) target = target + bounds_offset(target - content->anchored_position);
+    if (movement_type == Movement::Clamped)
+      target = target + bounds_offset(target - content->anchored_position);
     move_content_to(target);
   }
   if (dragging_ && inertia) {
