@@ -39,6 +39,18 @@ TweenPtr to(Target target, std::function<Color()> get, std::function<void(Color)
   return property<Color>(std::move(target), std::move(get), std::move(set), end, duration);
 }
 
+TweenPtr fade(Target target, std::function<Color()> get, std::function<void(Color)> set, float end_alpha,
+              double duration) {
+  auto alpha = [get] { return get ? get().a : 0.f; };
+  auto set_alpha = [get, set](float a) {
+    if (!get || !set) return;
+    Color c = get();
+    c.a = a;
+    set(c);
+  };
+  return property<float>(std::move(target), std::move(alpha), std::move(set_alpha), end_alpha, duration);
+}
+
 TweenPtr value(float from, float to, double duration, std::function<void(float)> on_value) {
   return property<float>(
       nullptr, [from] { return from; }, std::move(on_value), to, duration);

@@ -268,6 +268,10 @@ TweenPtr to(Target target, std::function<Vec3()> get, std::function<void(Vec3)> 
             double duration);
 TweenPtr to(Target target, std::function<Color()> get, std::function<void(Color)> set, Color end,
             double duration);
+// The alpha of a colour alone: the other channels are read back every frame, so a tint changed by
+// something else during the fade is kept. Widgets and sprites build their fades on this.
+TweenPtr fade(Target target, std::function<Color()> get, std::function<void(Color)> set, float end_alpha,
+              double duration);
 // A plain number from `from` to `to`, handed to `on_value` every frame.
 TweenPtr value(float from, float to, double duration, std::function<void(float)> on_value);
 TweenPtr delayed_call(double seconds, std::function<void()> fn, bool real_time = false);

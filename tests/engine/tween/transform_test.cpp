@@ -169,3 +169,17 @@ TEST_F(TweenTest, TypedOverloadsAnimateVectorsAndColours) {
   seconds(0.5);
   EXPECT_NEAR(v, 3, 1e-4f);
 }
+
+TEST_F(TweenTest, FadeChangesOnlyTheAlphaAndKeepsATintChangedMeanwhile) {
+  Color tint{1, 0.5f, 0.25f, 1};
+  auto t = tw::fade(
+               box, [&] { return tint; }, [&](Color c) { tint = c; }, 0, 1)
+               ->set_ease(tw::Ease::Linear);
+  seconds(0.5);
+  EXPECT_EQ(tint.r, 1);
+  EXPECT_NEAR(tint.a, 0.5f, 1e-4f);
+  tint.g = 0;  // a button press tints the image half-way through the fade
+  seconds(0.5);
+  EXPECT_EQ(tint, (Color{1, 0, 0.25f, 0}));
+  EXPECT_FALSE(t->is_active());
+}
