@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/engine.hpp"
+#include "engine/world/draw_rank.hpp"
 #include "engine/world/hierarchy_order.hpp"
 
 namespace engine::world {
@@ -55,8 +56,7 @@ void SpriteRenderer::on_hidden() {
 std::vector<SpriteRenderer*> SpriteRendererRegistry::in_draw_order() const {
   if (shown_.empty()) return {};
   struct Key {
-    int sorting_order;
-    float z;
+    DrawRank rank;
     std::size_t position;
     SpriteRenderer* renderer;
   };
@@ -65,12 +65,13 @@ std::vector<SpriteRenderer*> SpriteRendererRegistry::in_draw_order() const {
   keys.reserve(shown_.size());
   for (SpriteRenderer* r : shown_) {
     const auto it = positions.find(&r->game_object());
-    keys.push_back({r->sorting_order, r->transform().position().z,
-                    it == positions.end() ? positions.size() : it->second, r});
+    keys.push_back({{r->sorting_order, r->transform().position().z},
+                    it == positions.end() ? positions.size() : it->second,
+                    r});
   }
   std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-    if (a.sorting_order != b.sorting_order) return a.sorting_order < b.sorting_order;
-    if (a.z != b.z) return a.z > b.z;
+    if (drawn_after(b.rank, a.rank)) return true;
+    if (drawn_after(a.rank, b.rank)) return false;
     return a.position < b.position;
   });
   std::vector<SpriteRenderer*> order;
