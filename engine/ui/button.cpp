@@ -1,10 +1,6 @@
 #include "engine/ui/button.hpp"
 
-#include <exception>
-#include <string>
-
 #include "engine/core/game_object.hpp"
-#include "engine/core/log.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/graphic.hpp"
 
@@ -16,14 +12,7 @@ bool Button::is_pressable() const {
 
 bool Button::press() {
   if (!is_pressable()) return false;
-  // A failing listener must not take the frame (or the other listeners' work) down with it.
-  try {
-    on_click.invoke();
-  } catch (const std::exception& e) {
-    log::error("Button " + game_object().path() + " click failed: " + e.what());
-  } catch (...) {
-    log::error("Button " + game_object().path() + " click failed");
-  }
+  on_click.invoke(game_object().path());
   return true;
 }
 

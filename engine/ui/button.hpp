@@ -6,9 +6,9 @@
 // pointer holds the button down and is over it; the renderer can also read is_pressed_visual().
 
 #include "engine/core/component.hpp"
-#include "engine/core/event.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
+#include "engine/ui/click_listeners.hpp"
 
 namespace engine::ui {
 
@@ -18,8 +18,14 @@ class Button : public Component {
  public:
   enum class Transition { None, ColorTint };
 
+  // Keyboard and controller focus moves are not part of this game; the setting is kept for
+  // scene data that states it.
+  enum class Navigation { None, Automatic };
+
+  // The "pressable" switch the game flips.
   bool interactable = true;
-  Event<> on_click;
+  ClickListeners on_click;
+  Navigation navigation = Navigation::None;
 
   Transition transition = Transition::ColorTint;
   // The graphic that shows the state; the first graphic on this object when not set.
