@@ -111,12 +111,13 @@ void Tween::advance(double dt) {
     return;
   }
   position_ += dt;
+  // A restarted tween waits out its delay again, holding the start value it showed.
+  if (position_ + time_slack < delay_) return;
   if (!started_) {
-    if (position_ + time_slack < delay_) return;
     begin();
     if (killed_ || completed_) return;
   }
-  show_time(position_ - delay_);
+  show_time(std::max(0.0, position_ - delay_));
 }
 
 void Tween::begin() {

@@ -191,6 +191,27 @@ TEST_F(TweenTest, RestartReplaysFromTheFirstStartValue) {
   EXPECT_EQ(x.v, 4);
 }
 
+TEST_F(TweenTest, RestartWaitsOutTheDelayAgainAtTheStartValue) {
+  Value x{2};
+  int started = 0, updates = 0;
+  auto t = tw::to(nullptr, x.get(), x.set(), 4, 1)
+               ->set_ease(tw::Ease::Linear)
+               ->set_delay(0.5)
+               ->on_start([&] { ++started; })
+               ->on_update([&] { ++updates; });
+  seconds(1);
+  EXPECT_NEAR(x.v, 3, 1e-4f);
+  t->restart();
+  const int updates_before = updates;
+  seconds(0.25);
+  EXPECT_EQ(x.v, 2);  // held at the start while the delay runs again
+  EXPECT_EQ(t->elapsed(), 0);
+  EXPECT_EQ(updates, updates_before);  // nothing changes, so nothing is reported
+  seconds(0.75);
+  EXPECT_NEAR(x.v, 3, 1e-4f);
+  EXPECT_EQ(started, 1);  // the start callback belongs to the first start only
+}
+
 // A tween made during a frame's updates starts in that frame without the frame's time, exactly as a
 // routine's wait does: both end on the same frame.
 TEST_F(TweenTest, TweenMadeDuringUpdatesKeepsTimeWithRoutines) {
