@@ -23,6 +23,10 @@ class HeadlessHost : public automation::AppHost {
   void crash() override;
 
  private:
+  // On the same data folder and the same device, which kept its clock, network and readings.
+  void start_again(DeviceState device);
+  void settle();
+
   AppOptions options_;
   std::shared_ptr<engine::log::RingSink> ring_;
   std::unique_ptr<App> app_;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "apps/app/scenes.hpp"
 #include "backends/art/art_catalogue.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/sprite.hpp"
@@ -14,7 +15,6 @@
 #include "engine/store/data_folder.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/tween/tween.hpp"
-#include "apps/app/scenes.hpp"
 
 namespace findables {
 
@@ -41,15 +41,21 @@ bool App::install_services(const AppOptions& options, std::string& error) {
   // The clock first: the store names a damaged file after it.
   if (options.use_system_clock) {
     const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    e.install_service(std::make_shared<engine::WallClock>(
-        e, engine::LocalSeconds{now.time_since_epoch()}, std::chrono::minutes{0}));
+    e.install_service(std::make_shared<engine::WallClock>(e, engine::LocalSeconds{now.time_since_epoch()},
+                                                          std::chrono::minutes{0}));
   } else {
     e.service<engine::WallClock>();
   }
   e.service<engine::Random>().seed(options.seed);
 
   auto& profile = e.service<engine::DeviceProfile>();
-  if (options.profile_path) {
+  if (options.device) {
+    // The document came from a profile that was applied once already, so it is known to load.
+    profile.load_text(options.device->profile.dump(), "as the last run left it");
+    auto& clock = e.service<engine::WallClock>();
+    clock.set_utc_offset(options.device->utc_offset);
+    clock.set_local(options.device->clock_local);
+  } else if (options.profile_path) {
     if (auto loaded = profile.load_file(*options.profile_path); !loaded) {
       error = loaded.error;
       return false;
@@ -69,11 +75,17 @@ bool App::install_services(const AppOptions& options, std::string& error) {
   }
 
   engine::art::register_sprites(e.service<engine::SpriteLibrary>());
-  e.service<engine::Resources>().set_root(options.content_dir.empty() ? default_content_dir() : options.content_dir);
+  e.service<engine::Resources>().set_root(options.content_dir.empty() ? default_content_dir()
+                                                                      : options.content_dir);
   // Systems that hook into the frame loop exist from the first frame on.
   e.service<engine::tween::TweenManager>();
   e.service<engine::AudioListener>();
   return true;
+}
+
+DeviceState App::device_state() {
+  const auto& clock = engine_->service<engine::WallClock>();
+  return {engine_->service<engine::DeviceProfile>().document(), clock.now_local(), clock.utc_offset()};
 }
 
 bool App::quit_requested() const { return engine_->service<engine::Application>().quit_requested(); }

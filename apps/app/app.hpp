@@ -3,15 +3,26 @@
 // player's store on disk, the device profile, the art and the scenes. Desktop and headless runs
 // build the same App; only the front end around it differs.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
 #include "engine/core/engine.hpp"
+#include "engine/device/wall_clock.hpp"
 
 namespace findables {
+
+// The device as a run left it. The device outlives the app: a restart finds the network still off
+// and the clock where it had run to, not back at the profile's first morning.
+struct DeviceState {
+  nlohmann::json profile;
+  engine::LocalSeconds clock_local;
+  std::chrono::minutes utc_offset{0};
+};
 
 struct AppOptions {
   std::optional<std::filesystem::path> data_dir;  // --data-dir; else the platform's data folder
@@ -20,6 +31,7 @@ struct AppOptions {
   bool use_system_clock = false;                  // the desktop starts at the real date and time
   std::filesystem::path content_dir;              // level resources, sounds, texts
   std::string first_scene;                        // empty: the game's own first scene
+  std::optional<DeviceState> device;              // a restart: this instead of the profile file
 };
 
 class App {
@@ -31,6 +43,7 @@ class App {
   engine::Engine& engine() { return *engine_; }
   void step(double real_seconds) { engine_->step(real_seconds); }
   bool quit_requested() const;
+  DeviceState device_state();
 
   // Closing the app as a player does: the store is saved.
   void quit();

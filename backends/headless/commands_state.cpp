@@ -15,12 +15,13 @@ std::string found_text(const std::string& what, const std::string& expected, con
 
 void ScenarioRunner::register_state_commands() {
   checks_["active"] = [this](const std::vector<std::string>& w) -> CheckResult {
+    // A path that finds nothing fails even when "false" is expected: a mistyped path must not
+    // pass for a hidden object.
     engine::GameObject* o = host_.engine().find_path(w[1]);
-    const std::string expected = w[2];
-    const std::string found = o ? (o->active_in_hierarchy() ? "true" : "false") : "missing";
-    if (!o && expected == "false") return {true, {}};
-    if (found == expected) return {true, {}};
-    return {false, found_text("active " + w[1], expected, found)};
+    if (!o) return {false, "no object at " + w[1]};
+    const std::string found = o->active_in_hierarchy() ? "true" : "false";
+    if (found == w[2]) return {true, {}};
+    return {false, found_text("active " + w[1], w[2], found)};
   };
   checks_["children"] = [this](const std::vector<std::string>& w) -> CheckResult {
     engine::GameObject* o = host_.engine().find_path(w[1]);

@@ -1,10 +1,11 @@
 #include "backends/headless/scenario_parser.hpp"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
 #include <set>
+
+#include "engine/device/wall_clock.hpp"
 
 namespace automation {
 
@@ -63,16 +64,6 @@ namespace {
 
 bool is_number(const std::string& s) { return parse_number(s).has_value(); }
 bool is_bool(const std::string& s) { return s == "true" || s == "false"; }
-// YYYY-MM-DDTHH:MM:SS with digits where digits belong.
-bool is_date_time(const std::string& s) {
-  static constexpr std::string_view shape = "dddd-dd-ddTdd:dd:dd";
-  if (s.size() != shape.size()) return false;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(s[i])) : s[i] != shape[i]) return false;
-  }
-  return true;
-}
-
 bool is_int(const std::string& s) {
   auto v = parse_number(s);
   return v && std::floor(*v) == *v;
@@ -80,7 +71,8 @@ bool is_int(const std::string& s) {
 
 std::string want(std::size_t n_min, std::size_t n_max, std::size_t got, const std::string& what) {
   if (got < n_min || got > n_max)
-    return what + " takes " + (n_min == n_max ? std::to_string(n_min) : std::to_string(n_min) + " to " + std::to_string(n_max)) +
+    return what + " takes " +
+           (n_min == n_max ? std::to_string(n_min) : std::to_string(n_min) + " to " + std::to_string(n_max)) +
            " argument" + (n_max == 1 ? "" : "s") + ", got " + std::to_string(got);
   return {};
 }
@@ -111,7 +103,8 @@ std::string check_shape_error(const std::vector<std::string>& w) {
   if (kind == "text") return n == 2 ? "" : "expect text takes PATH TEXT";
   if (kind == "fill") {
     if (n != 2 && n != 3) return "expect fill takes PATH VALUE [TOLERANCE]";
-    if (!is_number(w[2]) || (n == 3 && !is_number(w[3]))) return "expect fill: VALUE and TOLERANCE are numbers";
+    if (!is_number(w[2]) || (n == 3 && !is_number(w[3])))
+      return "expect fill: VALUE and TOLERANCE are numbers";
     return {};
   }
   if (kind == "children") {
@@ -169,7 +162,8 @@ ParseResult parse_line(std::string_view text, int line_number) {
     if (e.empty() && (!is_number(a[0]) || !is_number(a[1]))) e = "tap takes X Y";
   } else if (name == "tap-item") {
     e = want(1, 2, n, name);
-    if (e.empty() && n == 2 && (!is_int(a[1]) || *parse_number(a[1]) < 1)) e = "tap-item: N is a whole number from 1";
+    if (e.empty() && n == 2 && (!is_int(a[1]) || *parse_number(a[1]) < 1))
+      e = "tap-item: N is a whole number from 1";
   } else if (name == "press") {
     e = want(1, 1, n, name);
   } else if (name == "drag") {
@@ -197,14 +191,15 @@ ParseResult parse_line(std::string_view text, int line_number) {
     if (e.empty() && a[0] != "on" && a[0] != "off") e = "net takes on|off";
   } else if (name == "clock") {
     const bool plus = n == 1 && a[0].size() > 1 && a[0][0] == '+' && parse_duration_seconds(a[0].substr(1));
-    const bool set = n == 2 && a[0] == "set" && is_date_time(a[1]);
+    const bool set = n == 2 && a[0] == "set" && engine::parse_date_time(a[1]).has_value();
     if (!plus && !set) e = "clock takes +DURATION (90s, 15m, 25h, 2d) or set YYYY-MM-DDTHH:MM:SS";
   } else if (name == "memory") {
     e = want(1, 1, n, name);
     if (e.empty() && (!is_number(a[0]) || *parse_number(a[0]) < 0)) e = "memory takes MB";
   } else if (name == "battery") {
     e = want(2, 2, n, name);
-    if (e.empty() && (!is_number(a[0]) || (a[1] != "charging" && a[1] != "discharging")))
+    if (e.empty() && (!is_number(a[0]) || *parse_number(a[0]) < 0 || *parse_number(a[0]) > 100 ||
+                      (a[1] != "charging" && a[1] != "discharging")))
       e = "battery takes PERCENT charging|discharging";
   } else if (name == "remote") {
     e = want(3, 3, n, name);
@@ -217,7 +212,8 @@ ParseResult parse_line(std::string_view text, int line_number) {
     if (e.empty() && n == 3 && a[2] != "int" && a[2] != "float" && a[2] != "text")
       e = "set-pref: the type is int, float or text";
     if (e.empty() && (n == 2 || a[2] == "int") && !is_int(a[1])) e = "set-pref: '" + a[1] + "' is not an int";
-    if (e.empty() && n == 3 && a[2] == "float" && !is_number(a[1])) e = "set-pref: '" + a[1] + "' is not a float";
+    if (e.empty() && n == 3 && a[2] == "float" && !is_number(a[1]))
+      e = "set-pref: '" + a[1] + "' is not a float";
   } else if (name == "delete-pref") {
     e = want(1, 1, n, name);
   } else if (name == "restart" || name == "crash" || name == "mark") {

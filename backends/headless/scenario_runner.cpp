@@ -11,13 +11,19 @@
 namespace automation {
 
 // Until the first mark, log and event checks look at everything since the app started.
-ScenarioRunner::ScenarioRunner(AppHost& host, std::ostream& out) : host_(host), out_(out) { register_commands(); }
+ScenarioRunner::ScenarioRunner(AppHost& host, std::ostream& out) : host_(host), out_(out) {
+  register_commands();
+}
 
 void ScenarioRunner::register_commands() {
   register_time_commands();
   register_input_commands();
   register_device_commands();
   register_state_commands();
+  register_interface_commands();
+  register_world_commands();
+  register_pref_commands();
+  register_event_commands();
   register_dump_commands();
   commands_["expect"] = [this](const Command& c) { report(c, evaluate(c.args)); };
 }
@@ -38,7 +44,9 @@ void ScenarioRunner::report(const Command& c, const CheckResult& r) {
   }
 }
 
-void ScenarioRunner::fail(const Command& c, const std::string& why) { report(c, {false, c.name + ": " + why}); }
+void ScenarioRunner::fail(const Command& c, const std::string& why) {
+  report(c, {false, c.name + ": " + why});
+}
 
 CheckResult ScenarioRunner::evaluate(const std::vector<std::string>& check) {
   auto it = checks_.find(check.at(0));
@@ -114,7 +122,8 @@ void ScenarioRunner::register_time_commands() {
   };
   commands_["mark"] = [this](const Command&) {
     log_mark_ = host_.log_ring().last_seq();
-    if (auto& p = host_.engine().service<engine::Probes>(); p.last_event_seq) event_mark_ = p.last_event_seq();
+    if (auto& p = host_.engine().service<engine::Probes>(); p.last_event_seq)
+      event_mark_ = p.last_event_seq();
   };
   commands_["restart"] = [this](const Command&) { host_.restart(); };
   commands_["crash"] = [this](const Command&) { host_.crash(); };
@@ -124,7 +133,8 @@ void ScenarioRunner::register_time_commands() {
   };
   checks_["no-log"] = [this](const std::vector<std::string>& w) -> CheckResult {
     for (const auto& l : host_.log_ring().since(log_mark_))
-      if (l.text.find(w[1]) != std::string::npos) return {false, "expected no log line containing \"" + w[1] + "\", found \"" + l.text + "\""};
+      if (l.text.find(w[1]) != std::string::npos)
+        return {false, "expected no log line containing \"" + w[1] + "\", found \"" + l.text + "\""};
     return {true, {}};
   };
 }

@@ -5,10 +5,9 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "backends/headless/app_host.hpp"
 #include "backends/headless/scenario_parser.hpp"
@@ -33,7 +32,7 @@ class ScenarioRunner {
   // flushed at once.
   int run(std::istream& in, bool interactive);
 
-  // One parsed command; false when the run must stop (a command that cannot go on).
+  // One parsed command; a command that cannot do its work counts as a failed check.
   void execute(const Command& c);
 
   int passed() const { return passed_; }
@@ -47,6 +46,10 @@ class ScenarioRunner {
   void register_input_commands();
   void register_device_commands();
   void register_state_commands();
+  void register_interface_commands();
+  void register_world_commands();
+  void register_pref_commands();
+  void register_event_commands();
   void register_dump_commands();
   CheckResult evaluate(const std::vector<std::string>& check);
   void report(const Command& c, const CheckResult& r);

@@ -91,7 +91,7 @@ TEST(ScenarioRunnerTest, ChecksPassFailAndCountInTheLastLine) {
       "expect active Main/Nowhere true\n");
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.out.find("ok line 1\nok line 2\nok line 3\nok line 4\n"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("FAIL line 5: expected active Main/Nowhere true, found missing"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("FAIL line 5: no object at Main/Nowhere"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("4 passed, 1 failed\n"), std::string::npos) << r.out;
 }
 
