@@ -70,6 +70,8 @@ SequencePtr sequence() {
 
 void kill_target(const void* id, bool complete) { manager().kill_target(id, complete); }
 void kill_all(bool complete) { manager().kill_all(complete); }
+void pause_target(const void* id) { manager().pause_target(id); }
+void play_target(const void* id) { manager().play_target(id); }
 int playing_count() { return manager().playing_count(); }
 bool is_tweening(const void* id) { return manager().is_tweening(id); }
 

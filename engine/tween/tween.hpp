@@ -237,6 +237,9 @@ class TweenManager {
 
   void kill_target(const void* id, bool complete = false);
   void kill_all(bool complete = false);
+  // Holds or resumes every running tween of the target (a sequence holding one counts whole).
+  void pause_target(const void* id);
+  void play_target(const void* id);
   int playing_count() const;
   bool is_tweening(const void* id) const;
   std::size_t size() const { return tweens_.size() + incoming_.size(); }
@@ -248,6 +251,7 @@ class TweenManager {
 
  private:
   void compact();
+  void set_paused_on(const void* id, bool paused);
 
   Engine& engine_;
   Event<>::Id hook_ = 0;
@@ -279,6 +283,8 @@ SequencePtr sequence();
 
 void kill_target(const void* id, bool complete = false);
 void kill_all(bool complete = false);
+void pause_target(const void* id);
+void play_target(const void* id);
 int playing_count();
 bool is_tweening(const void* id);
 

@@ -84,6 +84,18 @@ void TweenManager::kill_all(bool complete) {
   for_each_top_level(incoming_, kill);
 }
 
+void TweenManager::pause_target(const void* id) { set_paused_on(id, true); }
+void TweenManager::play_target(const void* id) { set_paused_on(id, false); }
+
+void TweenManager::set_paused_on(const void* id, bool paused) {
+  if (!id) return;
+  auto apply = [id, paused](const TweenPtr& t) {
+    if (t->is_active() && !t->in_sequence_ && t->animates(id)) paused ? t->pause() : t->play();
+  };
+  for_each_top_level(tweens_, apply);
+  for_each_top_level(incoming_, apply);
+}
+
 int TweenManager::playing_count() const {
   auto playing = [](const TweenPtr& t) { return !t->in_sequence_ && t->is_playing(); };
   return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), playing) +

@@ -81,6 +81,26 @@ TEST_F(TweenTest, KillTargetStopsEveryTweenOfThatObjectOnly) {
   EXPECT_FALSE(ball_move->is_active());
 }
 
+TEST_F(TweenTest, PausingATargetHoldsItsTweensAndSequencesUntilPlayed) {
+  Transform& b = box->transform();
+  Transform& c = ball->transform();
+  tw::local_move_x(b, 10, 1)->set_ease(tw::Ease::Linear);
+  auto bob = tw::sequence()->append(tw::local_move_y(b, 4, 1)->set_ease(tw::Ease::Linear));
+  tw::local_move_x(c, 10, 1)->set_ease(tw::Ease::Linear);
+  seconds(0.25);
+  tw::pause_target(box);
+  EXPECT_TRUE(bob->is_paused());
+  seconds(0.5);
+  EXPECT_NEAR(b.local_position.x, 2.5f, 1e-4f);
+  EXPECT_NEAR(b.local_position.y, 1, 1e-4f);
+  EXPECT_NEAR(c.local_position.x, 7.5f, 1e-4f);  // other objects keep going
+  tw::play_target(box);
+  seconds(0.25);
+  EXPECT_NEAR(b.local_position.x, 5, 1e-4f);
+  EXPECT_NEAR(b.local_position.y, 2, 1e-4f);
+  EXPECT_EQ(c.local_position.x, 10);
+}
+
 TEST_F(TweenTest, DestroyedTargetEndsItsTweensSilentlyWithoutTouchingIt) {
   Calls calls;
   auto t = calls.watch(tw::punch_scale(box->transform(), {1, 1, 0}, 1));
