@@ -14,6 +14,12 @@ float punch_wave(float t, int swings, float elasticity) {
   return static_cast<float>(swing >= 0 ? swing * fade : swing * fade * elasticity);
 }
 
+// Bounded so that absurd inputs can neither overflow the count nor stall a frame drawing waypoints.
+int shake_segments(int vibrato, double duration) {
+  const double wanted = std::ceil(std::max(vibrato, 0) * duration);
+  return wanted > 2 ? static_cast<int>(std::min(wanted, 1e6)) : 2;
+}
+
 }  // namespace
 
 PunchTween::PunchTween(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 punch, double duration,
@@ -33,7 +39,7 @@ ShakeTween::ShakeTween(std::function<Vec3()> get, std::function<void(Vec3)> set,
       channel_(channel),
       strength_(strength),
       randomness_(std::clamp(randomness, 0.f, 180.f)),
-      segments_(std::max(2, static_cast<int>(std::ceil(std::max(vibrato, 0) * duration)))) {}
+      segments_(shake_segments(vibrato, duration)) {}
 
 void ShakeTween::reset_path() {
   segment_ = -1;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "tests/engine/tween/tween_fixture.hpp"
@@ -145,6 +146,20 @@ TEST_F(TweenTest, ShakesDrawFromTheRandomSourceAndRepeatWithTheSameSeed) {
   seconds(0.1);
   EXPECT_NEAR(tr.local_position.x, 0, 1e-4f);
   EXPECT_NEAR(tr.local_position.y, 1.6f, 1e-4f);
+}
+
+TEST_F(TweenTest, ShakesWithAbsurdSettingsStayBoundedAndStillSettle) {
+  Transform& tr = box->transform();
+  const double durations[] = {1e3, 1e12, std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN(), -1};
+  for (double d : durations) {
+    SCOPED_TRACE(d);
+    auto t = tw::shake_position(tr, d, 1, 1'000'000);
+    frames(3);
+    EXPECT_LE(distance(tr.local_position, {}), 1.f);
+    t->kill(true);
+    EXPECT_EQ(tr.local_position, Vec3{});
+  }
 }
 
 TEST_F(TweenTest, TypedOverloadsAnimateVectorsAndColours) {
