@@ -53,7 +53,8 @@ void Camera::on_hidden() {
 }
 
 Camera* CameraRegistry::main() const {
-  if (Camera* c = chosen_.get(); c && std::find(cameras_.begin(), cameras_.end(), c) != cameras_.end()) return c;
+  if (Camera* c = chosen_.get(); c && std::find(cameras_.begin(), cameras_.end(), c) != cameras_.end())
+    return c;
   for (Camera* c : cameras_)
     if (c->game_object().compare_tag("MainCamera")) return c;
   return cameras_.empty() ? nullptr : cameras_.front();

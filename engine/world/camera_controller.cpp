@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/engine.hpp"
@@ -11,19 +12,12 @@
 #include "engine/world/camera.hpp"
 
 namespace engine::world {
-namespace {
-
-// Centre of the view along one axis: inside [lo, lo + size], or the middle when it cannot fit.
-float clamp_axis(float center, float half_view, float lo, float size) {
-  if (2 * half_view >= size) return lo + size / 2;
-  return std::clamp(center, lo + half_view, lo + size - half_view);
-}
-
-}  // namespace
 
 void CameraController::set_zoom_limits(float cam_zoom_min, float cam_zoom_max) {
-  if (!(cam_zoom_min > 0) || !(cam_zoom_max > 0) || !std::isfinite(cam_zoom_min) || !std::isfinite(cam_zoom_max)) {
-    log::error("Camera zoom limits ignored: " + std::to_string(cam_zoom_min) + ".." + std::to_string(cam_zoom_max));
+  if (!(cam_zoom_min > 0) || !(cam_zoom_max > 0) || !std::isfinite(cam_zoom_min) ||
+      !std::isfinite(cam_zoom_max)) {
+    log::error("Camera zoom limits ignored: " + std::to_string(cam_zoom_min) + ".." +
+               std::to_string(cam_zoom_max));
     return;
   }
   zoom_min_ = std::min(cam_zoom_min, cam_zoom_max);
@@ -35,12 +29,27 @@ float CameraController::wheel_zoom_per_step() const {
   return wheel_zoom_speed;
 }
 
+void CameraController::start_auto_wheel_zoom(float wheel_value, bool disable_wheel) {
+  disable_wheel_zoom = disable_wheel;
+  Camera* cam = camera();
+  if (!mouse_input || !cam || !is_active_and_enabled() || !std::isfinite(wheel_value)) return;
+  const Vec2 middle = engine().screen().size() / 2;
+  zoom_to(cam->orthographic_size - wheel_value * wheel_zoom_per_step(), cam->screen_to_world(middle), middle);
+}
+
 void CameraController::set_boundary(physics::Collider2D* collider) {
   boundary_collider_ = collider;
   boundary_rect_.reset();
 }
 
 void CameraController::set_boundary(Rect rect) {
+  if (!std::isfinite(rect.x) || !std::isfinite(rect.y) || !std::isfinite(rect.w) || !std::isfinite(rect.h)) {
+    log::error("Camera boundary ignored: it is not a finite rectangle");
+    return;
+  }
+  // Corners given the other way round describe the same rectangle.
+  if (rect.w < 0) rect = {rect.x + rect.w, rect.y, -rect.w, rect.h};
+  if (rect.h < 0) rect = {rect.x, rect.y + rect.h, rect.w, -rect.h};
   boundary_rect_ = rect;
   boundary_collider_ = nullptr;
 }
@@ -68,6 +77,11 @@ void CameraController::on_created() {
   subscribe();
 }
 
+void CameraController::on_shown() {
+  // Wherever a scripted move left the view is where settling starts from: no jump.
+  settled_ = current_view();
+}
+
 void CameraController::on_destroyed() { unsubscribe(); }
 
 void CameraController::subscribe() {
@@ -91,16 +105,37 @@ void CameraController::unsubscribe() {
   subscribed_ = nullptr;
 }
 
-float CameraController::clamp_zoom(float size) const { return std::clamp(size, zoom_min_, zoom_max_); }
+ViewState CameraController::current_view() const {
+  const Camera* cam = camera();
+  return {transform().position().xy(), cam ? cam->orthographic_size : 1.f};
+}
+
+ViewLimits CameraController::limits() const {
+  const Camera* cam = camera();
+  return {zoom_min_, zoom_max_, boundary(), cam ? cam->aspect() : 1.f};
+}
+
+void CameraController::settle(float keep) {
+  Camera* cam = camera();
+  if (!cam) return;
+  const ViewState now = current_view();
+  const ViewState view = settle_view(now, settled_.value_or(now), limits(), keep);
+  cam->orthographic_size = view.size;
+  const float z = transform().position().z;
+  transform().set_position({view.center.x, view.center.y, z});
+  settled_ = view;
+}
 
 void CameraController::zoom_to(float size, Vec2 world_anchor, Vec2 screen_point) {
   Camera* cam = camera();
-  cam->orthographic_size = size;
+  // The size first, as the player's own zoom may not leave the limits; then the place that
+  // keeps the anchor under the fingers at that size.
+  const ViewState before = settled_.value_or(current_view());
+  cam->orthographic_size = settle_view({before.center, size}, before, {zoom_min_, zoom_max_, {}, 1}, 1).size;
   const Vec2 offset = (screen_point - engine().screen().size() / 2) / cam->pixels_per_unit();
   const Vec2 center = world_anchor - offset;
-  const float z = transform().position().z;
-  transform().set_position({center.x, center.y, z});
-  keep_inside_boundary();
+  transform().set_position({center.x, center.y, transform().position().z});
+  settle(1);
 }
 
 void CameraController::pan(Vec2 from_screen, Vec2 to_screen) {
@@ -109,21 +144,21 @@ void CameraController::pan(Vec2 from_screen, Vec2 to_screen) {
   const Vec2 shift = cam->screen_to_world(from_screen) - cam->screen_to_world(to_screen);
   const Vec3 p = transform().position();
   transform().set_position({p.x + shift.x, p.y + shift.y, p.z});
-  keep_inside_boundary();
+  settle(1);
 }
 
 void CameraController::pinch(const PinchStep& step) {
   Camera* cam = camera();
-  if (!cam || !is_active_and_enabled()) return;
+  if (!cam || !is_active_and_enabled() || !(step.distance > 0)) return;
   const Vec2 anchor = cam->screen_to_world(step.previous_center);
-  zoom_to(clamp_zoom(cam->orthographic_size * step.previous_distance / step.distance), anchor, step.center);
+  zoom_to(cam->orthographic_size * step.previous_distance / step.distance, anchor, step.center);
 }
 
 void CameraController::wheel(float delta, Vec2 screen_point) {
   Camera* cam = camera();
   if (!cam || !is_active_and_enabled() || disable_wheel_zoom) return;
   const Vec2 anchor = cam->screen_to_world(screen_point);
-  zoom_to(clamp_zoom(cam->orthographic_size - delta * wheel_zoom_per_step()), anchor, screen_point);
+  zoom_to(cam->orthographic_size - delta * wheel_zoom_per_step(), anchor, screen_point);
 }
 
 void CameraController::tap(const TapGesture& t) {
@@ -133,25 +168,33 @@ void CameraController::tap(const TapGesture& t) {
 }
 
 void CameraController::look_at(Vec2 world_point) {
+  if (!std::isfinite(world_point.x) || !std::isfinite(world_point.y)) return;
   const float z = transform().position().z;
   transform().set_position({world_point.x, world_point.y, z});
-  keep_inside_boundary();
+  settle(0);
 }
+
+namespace {
+
+bool close(float a, float b) { return std::fabs(a - b) <= 1e-4f * std::max(1.f, std::fabs(a)); }
+
+bool same_view(const ViewState& a, const ViewState& b) {
+  return close(a.center.x, b.center.x) && close(a.center.y, b.center.y) && close(a.size, b.size);
+}
+
+}  // namespace
 
 void CameraController::on_late_frame() {
-  // Limits and boundary may have changed under the camera; it settles back within them.
-  if (Camera* cam = camera()) cam->orthographic_size = clamp_zoom(cam->orthographic_size);
-  keep_inside_boundary();
-}
-
-void CameraController::keep_inside_boundary() {
-  Camera* cam = camera();
-  const auto bounds = boundary();
-  if (!cam || !bounds) return;
-  const Vec2 half = cam->view_size() / 2;
-  const Vec3 p = transform().position();
-  transform().set_position({clamp_axis(p.x, half.x, bounds->x, bounds->w),
-                            clamp_axis(p.y, half.y, bounds->y, bounds->h), p.z});
+  // Flights, scripted zooms and changed limits or boundaries all land here before the frame is
+  // drawn. While something else moves the camera (a flight) it runs its course as long as it
+  // does not take the view farther out; once the camera rests, a view left outside closes half
+  // its gap every settle_half_life of real time.
+  const bool moved_by_others = settled_ && !same_view(current_view(), *settled_);
+  const double dt = engine().time().unscaled_delta_time();
+  float keep = 1;
+  if (!moved_by_others)
+    keep = settle_half_life > 0 ? static_cast<float>(std::exp2(-dt / settle_half_life)) : 0.f;
+  settle(keep);
 }
 
 CameraDescription CameraController::describe() const {
@@ -166,6 +209,20 @@ CameraDescription CameraController::describe() const {
   d.camera_controller_enabled = is_active_and_enabled();
   d.draggable = input && input->draggable;
   return d;
+}
+
+std::string describe_json(const CameraDescription& d) {
+  nlohmann::json j = {{"position", {d.position.x, d.position.y, d.position.z}},
+                      {"orthographicSize", d.orthographic_size},
+                      {"zoomMin", d.zoom_min},
+                      {"zoomMax", d.zoom_max},
+                      {"boundary", nullptr},
+                      {"touchInput", d.touch_input_enabled},
+                      {"cameraController", d.camera_controller_enabled},
+                      {"draggable", d.draggable}};
+  if (d.boundary)
+    j["boundary"] = {{"x", d.boundary->x}, {"y", d.boundary->y}, {"w", d.boundary->w}, {"h", d.boundary->h}};
+  return j.dump();
 }
 
 }  // namespace engine::world

@@ -3,11 +3,17 @@
 // orthographic sizes, keeps the whole view inside a boundary, and turns taps into picks. It sits
 // on the object of a Camera and listens to a TouchInputController (its own object's unless wired).
 //
-// Switched off (disabled) it neither pans nor zooms nor holds its limits — scripted camera moves
-// and zoom animations run free — but taps still pick. Switching the TouchInputController off stops
+// Camera flights are tweens of the camera's position and orthographic size. While the controller
+// is on it settles the view at the end of every frame (see view_settle.hpp): a view within its
+// limits and boundary stays within, and a view outside them (a flight that started elsewhere, a
+// boundary that moved to the next area, limits that changed) is never taken farther out: a flight
+// runs its course towards the inside, and a view that rests outside glides back without jumping. Switched
+// off (disabled) it neither pans nor zooms nor holds its limits — scripted camera moves and zoom
+// animations run free — but taps still pick. Switching the TouchInputController off stops
 // everything, picks included.
 
 #include <optional>
+#include <string>
 
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
@@ -15,6 +21,7 @@
 #include "engine/core/math.hpp"
 #include "engine/world/pick.hpp"
 #include "engine/world/touch_input_controller.hpp"
+#include "engine/world/view_settle.hpp"
 
 namespace engine::physics {
 class Collider2D;
@@ -51,9 +58,19 @@ class CameraController : public Component {
   float wheel_zoom_speed = 1;
   bool disable_wheel_zoom = false;
   float wheel_zoom_per_step() const;
+  // Whether this device drives the camera with a mouse (the desktop front end sets it).
+  bool mouse_input = false;
+  // An automatic zoom towards the view centre by `wheel_value` wheel steps, where the camera takes
+  // mouse input (nothing happens on touch devices); the player's own wheel is switched off when
+  // `disable_wheel_zoom` is set.
+  void start_auto_wheel_zoom(float wheel_value, bool disable_wheel_zoom);
+
+  // A view resting outside its limits or boundary closes half of the gap every this many seconds.
+  double settle_half_life = 0.08;
 
   // The view stays inside the boundary; a view larger than the boundary is centred on it. A
-  // collider boundary follows the collider (its world bounding box) as it moves.
+  // collider boundary follows the collider (its world bounding box) as it moves. Setting one
+  // does not move the camera at once: it glides inside (see above).
   void set_boundary(physics::Collider2D* collider);
   void set_boundary(Rect rect);
   void clear_boundary();
@@ -72,6 +89,7 @@ class CameraController : public Component {
 
  protected:
   void on_created() override;
+  void on_shown() override;
   void on_late_frame() override;
   void on_destroyed() override;
 
@@ -84,8 +102,11 @@ class CameraController : public Component {
   void tap(const TapGesture& tap);
   // Sets the size, then places the camera so `world_anchor` shows at `screen_point`.
   void zoom_to(float size, Vec2 world_anchor, Vec2 screen_point);
-  float clamp_zoom(float size) const;
-  void keep_inside_boundary();
+  ViewState current_view() const;
+  ViewLimits limits() const;
+  // Brings the view within its limits and boundary from the last settled view, keeping the share
+  // `keep` of any excess that view had, and makes the result the settled view.
+  void settle(float keep);
 
   float zoom_min_ = 2, zoom_max_ = 20;
   Ref<TouchInputController> touch_input_;
@@ -94,6 +115,10 @@ class CameraController : public Component {
   Event<>::Id drag_id_ = 0, pinch_id_ = 0, wheel_id_ = 0, tap_id_ = 0;
   Ref<physics::Collider2D> boundary_collider_;
   std::optional<Rect> boundary_rect_;
+  std::optional<ViewState> settled_;
 };
+
+// The description as one JSON object for automation dumps.
+std::string describe_json(const CameraDescription& d);
 
 }  // namespace engine::world

@@ -56,10 +56,10 @@ class WorldTest : public ::testing::Test {
   void down(Vec2 at, int id = 0) { queue(engine::PointerEvent::Type::Down, id, at); }
   void move(Vec2 at, int id = 0) { queue(engine::PointerEvent::Type::Move, id, at); }
   void up(Vec2 at, int id = 0) { queue(engine::PointerEvent::Type::Up, id, at); }
-  // Down, one frame, up, one frame.
-  void tap(Vec2 at, double held_seconds = frame) {
+  // Down, held for some frames, up, one frame.
+  void tap(Vec2 at, int held_frames = 1) {
     down(at);
-    frames(1, held_seconds);
+    frames(held_frames);
     up(at);
     frames();
   }
