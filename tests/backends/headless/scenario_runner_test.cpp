@@ -1,64 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <sstream>
+#include "fake_host.hpp"
 
-#include "backends/headless/scenario_runner.hpp"
-#include "engine/core/engine.hpp"
-#include "engine/core/log.hpp"
-
-using namespace automation;
+using headless_test::Outcome;
+using headless_test::run;
 
 namespace {
-
-// A bare engine with one scene that logs a line every second of game time.
-class FakeHost : public AppHost {
- public:
-  FakeHost() {
-    engine::log::add_sink(ring_);
-    start();
-  }
-  ~FakeHost() override { engine::log::remove_sink(ring_); }
-  engine::Engine& engine() override { return *engine_; }
-  engine::log::RingSink& log_ring() override { return *ring_; }
-  void step_frame() override { engine_->step(1.0 / 60); }
-  void restart() override {
-    ++restarts;
-    start();
-  }
-  void crash() override { start(); }
-  int restarts = 0;
-
- private:
-  void start() {
-    engine_.reset();
-    engine_ = std::make_unique<engine::Engine>();
-    engine_->scenes().register_builder("Main", [this](engine::Scene&) {
-      engine::log::info("scene built");
-      engine::GameObject* root = engine_->create("Root");
-      engine_->create("Panel", root);
-      engine_->create("Hidden", root)->set_active(false);
-    });
-    engine_->scenes().load("Main");
-    engine_->step(1.0 / 60);
-  }
-  std::shared_ptr<engine::log::RingSink> ring_ = std::make_shared<engine::log::RingSink>();
-  std::unique_ptr<engine::Engine> engine_;
-};
-
-struct Outcome {
-  int code;
-  std::string out;
-};
-
-Outcome run(const std::string& script, bool interactive = false) {
-  FakeHost host;
-  std::ostringstream out;
-  ScenarioRunner runner(host, out);
-  std::istringstream in(script);
-  const int code = runner.run(in, interactive);
-  return {code, out.str()};
-}
 
 TEST(ScenarioRunnerTest, ParseErrorStopsBeforeAnythingRunsAndNamesTheLine) {
   const struct {
@@ -73,6 +20,8 @@ TEST(ScenarioRunnerTest, ParseErrorStopsBeforeAnythingRunsAndNamesTheLine) {
       {"expect text \"unterminated\n", "line 1"},
       {"until expect log x 5\n", "line 1"},
       {"set-pref Coins ten\n", "line 1"},
+      {"clock set 2026-02-30T10:00:00\n", "line 1"},
+      {"battery 150 charging\n", "line 1"},
   };
   for (const auto& c : cases) {
     const Outcome r = run(c.script);
@@ -83,12 +32,12 @@ TEST(ScenarioRunnerTest, ParseErrorStopsBeforeAnythingRunsAndNamesTheLine) {
 }
 
 TEST(ScenarioRunnerTest, ChecksPassFailAndCountInTheLastLine) {
-  const Outcome r = run(
-      "expect active Main/Root true\n"
-      "expect active Main/Root/Hidden false\n"
-      "expect active */Panel true\n"
-      "expect children Main/Root 1\n"
-      "expect active Main/Nowhere true\n");
+  const Outcome r =
+      run("expect active Main/Root true\n"
+          "expect active Main/Root/Hidden false\n"
+          "expect active */Panel true\n"
+          "expect children Main/Root 1\n"
+          "expect active Main/Nowhere true\n");
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.out.find("ok line 1\nok line 2\nok line 3\nok line 4\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("FAIL line 5: no object at Main/Nowhere"), std::string::npos) << r.out;
@@ -96,12 +45,12 @@ TEST(ScenarioRunnerTest, ChecksPassFailAndCountInTheLastLine) {
 }
 
 TEST(ScenarioRunnerTest, LogChecksLookOnlySinceTheLastMark) {
-  const Outcome r = run(
-      "expect log \"scene built\"\n"
-      "mark\n"
-      "expect no-log \"scene built\"\n"
-      "restart\n"
-      "expect log \"scene built\"\n");
+  const Outcome r =
+      run("expect log \"scene built\"\n"
+          "mark\n"
+          "expect no-log \"scene built\"\n"
+          "restart\n"
+          "expect log \"scene built\"\n");
   EXPECT_EQ(r.code, 0) << r.out;
 }
 
@@ -125,7 +74,8 @@ TEST(ScenarioRunnerTest, ChecksWithoutTheirModuleFailClearly) {
 TEST(ScenarioRunnerTest, DumpTreePrintsOneJsonObjectPerLine) {
   const Outcome r = run("dump tree Main/Root\n");
   EXPECT_NE(r.out.find(R"({"active":true,"components":[],"path":"Main/Root")"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find(R"("path":"Main/Root/Hidden","position":[0.0,0.0,0.0],"self":false)"), std::string::npos)
+  EXPECT_NE(r.out.find(R"("path":"Main/Root/Hidden","position":[0.0,0.0,0.0],"self":false)"),
+            std::string::npos)
       << r.out;
 }
 
