@@ -21,7 +21,7 @@ bool Sequence::adopt(const TweenPtr& tween) {
 }
 
 void Sequence::place(double at, TweenPtr tween) {
-  at = std::max(at, 0.0);
+  at = at > 0 ? at : 0.0;  // a negative or NaN time would break the ordering of the timeline
   set_duration(std::max(duration(), at + tween->full_length()));
   // Callbacks inserted early must run before tweens placed later but starting after them.
   auto later = std::upper_bound(entries_.begin(), entries_.end(), at,

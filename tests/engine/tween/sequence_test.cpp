@@ -1,5 +1,6 @@
 // Sequences: tweens and callbacks on one timeline.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,19 @@ TEST_F(TweenTest, LoopingSequenceReplaysFromItsStart) {
   EXPECT_EQ(tr.local_position.x, 8);
   EXPECT_EQ(shown, 3);
   EXPECT_FALSE(s->is_active());
+}
+
+TEST_F(TweenTest, InsertTimesBeforeTheStartPlaceAtTheStart) {
+  std::vector<std::string> calls;
+  auto s = tw::sequence()
+               ->insert_callback(0.2, [&] { calls.push_back("later"); })
+               ->insert_callback(std::numeric_limits<double>::quiet_NaN(), [&] { calls.push_back("nan"); })
+               ->insert_callback(-3, [&] { calls.push_back("negative"); });
+  EXPECT_DOUBLE_EQ(s->duration(), 0.2);
+  frames(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"nan", "negative"}));
+  seconds(0.2);
+  EXPECT_EQ(calls.back(), "later");
 }
 
 TEST_F(TweenTest, ATweenJoinsOneSequenceOnlyBeforeItStarts) {
