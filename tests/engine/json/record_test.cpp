@@ -89,6 +89,11 @@ TEST(JsonRecordTest, WrittenTextReadsBackToTheSameRecord) {
   s.slots = {Slot{}, Slot{true, Network::Max, 12}};
   const std::string text = json::to_text(s);
   EXPECT_EQ(json::from_text<Settings>(text), s) << text;
+
+  // Bit-packed vectors hand out proxies rather than bools.
+  const std::vector<bool> flags = {true, false, true};
+  EXPECT_EQ(json::to_text(flags), "[true,false,true]");
+  EXPECT_EQ(json::from_text<std::vector<bool>>("[true,false,true]"), flags);
 }
 
 TEST(JsonRecordTest, FloatsAreWrittenInTheirShortestForm) {
