@@ -9,9 +9,11 @@
 #include "engine/ui/canvas_registry.hpp"
 #include "engine/ui/content_size_fitter.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/layout_element.hpp"
 #include "engine/ui/layout_group.hpp"
 #include "engine/ui/rect_mask.hpp"
+#include "engine/ui/text.hpp"
 
 namespace engine::ui {
 namespace {
@@ -67,10 +69,18 @@ void visit(GameObject& object, const Frame& frame, Walk walk) {
     for (auto* graphic : object.get_components<Graphic>()) {
       if (!graphic->enabled()) continue;
       if (walk.clip && !overlaps(*walk.clip, bounds)) continue;
-      Color color = multiply(graphic->color, graphic->state_tint);
-      color.a *= walk.groups.alpha;
-      walk.out->push_back({graphic, walk.canvas, frame, color, walk.clip,
-                           graphic->raycast_target && walk.groups.blocks_raycasts});
+      DrawItem item;
+      item.graphic = graphic;
+      item.image = dynamic_cast<const Image*>(graphic);
+      item.text = dynamic_cast<const Text*>(graphic);
+      item.kind = item.image ? DrawKind::Image : item.text ? DrawKind::Text : DrawKind::Other;
+      item.canvas = walk.canvas;
+      item.frame = frame;
+      item.color = multiply(graphic->color, graphic->state_tint);
+      item.color.a *= walk.groups.alpha;
+      item.clip = walk.clip;
+      item.raycast = graphic->raycast_target && walk.groups.blocks_raycasts;
+      walk.out->push_back(item);
     }
   }
   if (auto* mask = object.get_component<RectMask>(); mask && mask->enabled())
@@ -102,6 +112,36 @@ bool DrawItem::contains(Vec2 screen_point) const {
   const Affine2& m = frame.to_screen;
   if (std::abs(m.a * m.d - m.b * m.c) < 1e-12f) return false;  // squashed flat: nothing to hit
   return frame.rect.contains(m.inverse().apply(screen_point));
+}
+
+std::string_view DrawItem::sprite_name() const {
+  return image && image->sprite ? std::string_view(image->sprite->name) : std::string_view();
+}
+
+Rect DrawItem::drawn_rect() const { return image ? image->drawn_rect(frame.rect) : frame.rect; }
+
+Rect DrawItem::image_rect() const { return image ? image->filled_rect(drawn_rect()) : frame.rect; }
+
+Rect DrawItem::image_uv() const {
+  const Rect whole = drawn_rect();
+  const Rect shown = image_rect();
+  if (whole.w <= 0 || whole.h <= 0) return {0, 0, 1, 1};
+  return {(shown.x - whole.x) / whole.w, (shown.y - whole.y) / whole.h, shown.w / whole.w, shown.h / whole.h};
+}
+
+bool DrawItem::is_radial() const {
+  return image && image->type == ImageType::Filled && image->fill_method == FillMethod::Radial360;
+}
+
+std::vector<Vec2> DrawItem::radial_fan() const {
+  return is_radial() ? image->radial_fill_fan(drawn_rect()) : std::vector<Vec2>{};
+}
+
+TextRun DrawItem::text_run() const {
+  if (!text) return {};
+  return {text->text,        text->fitted_font_size({frame.rect.w, frame.rect.h}),  text->alignment,
+          text->wrap,        text->vertical_overflow == VerticalOverflow::Truncate, text->bold,
+          text->line_spacing};
 }
 
 void collect_draw_items(Canvas& canvas, std::vector<DrawItem>& out) { walk_canvas(canvas, &out); }

@@ -8,12 +8,21 @@
 // space, canvas units) mapped to the screen by `frame.to_screen` (screen pixels, origin
 // bottom-left, y up — flip y for a top-left raster), in `color`, clipped to `clip` when set.
 // Font sizes and sprite detail scale with pixel_scale().
+//
+// Images (kind Image): draw the sprite named sprite_name() (a plain rectangle in `color` when the
+// name is empty) over image_rect(), showing the part image_uv() of the picture (0..1, y up). A
+// radial fill is drawn instead as the triangle fan radial_fan(), each point textured at its place
+// within drawn_rect(). Texts (kind Text): lay text_run() out in `frame.rect` at its font size,
+// breaking lines at spaces when it wraps, aligned as it asks, cutting off whole lines that leave
+// the rectangle when it truncates.
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/ui/alignment.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace engine {
@@ -24,9 +33,27 @@ namespace engine::ui {
 
 class Canvas;
 class Graphic;
+class Image;
+class Text;
+
+enum class DrawKind { Image, Text, Other };
+
+// What a renderer needs to set a text: everything is resolved (best fit applied).
+struct TextRun {
+  std::string_view text;
+  int font_size = 0;  // canvas units
+  Alignment alignment = Alignment::UpperLeft;
+  bool wrap = true;
+  bool truncate = false;
+  bool bold = false;
+  float line_spacing = 1;
+};
 
 struct DrawItem {
   Graphic* graphic = nullptr;
+  DrawKind kind = DrawKind::Other;
+  const Image* image = nullptr;  // set for kind Image
+  const Text* text = nullptr;    // set for kind Text
   Canvas* canvas = nullptr;
   Frame frame;
   // Colour × button tint × canvas-group alpha.
@@ -40,6 +67,17 @@ struct DrawItem {
   // Screen pixels per local unit along the element's x and y axes.
   Vec2 pixel_scale() const;
   bool contains(Vec2 screen_point) const;
+
+  // Images; all rectangles and points in the element's local space.
+  std::string_view sprite_name() const;
+  Rect drawn_rect() const;  // the whole picture, letter-boxed when its aspect is kept
+  Rect image_rect() const;  // the visible part of a horizontal or vertical fill
+  Rect image_uv() const;
+  bool is_radial() const;
+  std::vector<Vec2> radial_fan() const;  // empty when nothing shows
+
+  // Texts.
+  TextRun text_run() const;
 };
 
 std::vector<DrawItem> collect_draw_items(Engine& engine);

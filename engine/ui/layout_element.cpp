@@ -1,5 +1,7 @@
 #include "engine/ui/layout_element.hpp"
 
+#include <algorithm>
+
 #include "engine/core/game_object.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/layout_group.hpp"
@@ -33,6 +35,12 @@ bool content_size(const GameObject& o, Vec2& out) {
 
 }  // namespace
 
+Vec2 min_size(const RectTransform& element) {
+  const auto* le = element.game_object().get_component<LayoutElement>();
+  if (!le || !le->enabled()) return {};
+  return {std::max(0.f, le->min_width), std::max(0.f, le->min_height)};
+}
+
 Vec2 preferred_size(const RectTransform& element) {
   const GameObject& o = element.game_object();
   bool set_x = false, set_y = false;
@@ -41,12 +49,14 @@ Vec2 preferred_size(const RectTransform& element) {
     if (le->preferred_width >= 0) out.x = le->preferred_width, set_x = true;
     if (le->preferred_height >= 0) out.y = le->preferred_height, set_y = true;
   }
-  if (set_x && set_y) return out;
-  Vec2 wish;
-  if (!content_size(o, wish)) wish = element.size_raw();
-  if (!set_x) out.x = wish.x;
-  if (!set_y) out.y = wish.y;
-  return out;
+  if (!set_x || !set_y) {
+    Vec2 wish;
+    if (!content_size(o, wish)) wish = element.size_raw();
+    if (!set_x) out.x = wish.x;
+    if (!set_y) out.y = wish.y;
+  }
+  const Vec2 least = min_size(element);
+  return {std::max(out.x, least.x), std::max(out.y, least.y)};
 }
 
 }  // namespace engine::ui

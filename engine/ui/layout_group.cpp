@@ -78,15 +78,27 @@ std::vector<Rect> LinearLayoutGroup::arrange(Vec2 own_size,
   const float inner_main = along(own_size, axis_) - pad_main;
   const float inner_cross = along(own_size, cross_axis) - pad_cross;
 
-  std::vector<float> main(n), cross(n), slot(n);
-  float total = spacing * static_cast<float>(n - 1);
+  std::vector<float> main(n), cross(n), slot(n), least(n);
+  const float gaps = spacing * static_cast<float>(n - 1);
+  float total = gaps, total_least = gaps;
   for (std::size_t i = 0; i < n; ++i) {
     const Vec2 current = current_size(*children[i], own_size);
     const Vec2 wanted = control_main || control_cross ? ui::preferred_size(*children[i]) : current;
     main[i] = along(control_main ? wanted : current, axis_);
+    least[i] = control_main ? along(ui::min_size(*children[i]), axis_) : main[i];
     cross[i] =
         control_cross ? (expand_cross ? inner_cross : along(wanted, cross_axis)) : along(current, cross_axis);
     total += main[i];
+    total_least += least[i];
+  }
+  // Short of room, controlled sizes give way from preferred towards minimum, evenly in proportion.
+  if (control_main && total > inner_main && total > total_least) {
+    const float keep = std::clamp((inner_main - total_least) / (total - total_least), 0.f, 1.f);
+    total = gaps;
+    for (std::size_t i = 0; i < n; ++i) {
+      main[i] = least[i] + (main[i] - least[i]) * keep;
+      total += main[i];
+    }
   }
   const float spare = inner_main - total;
   float offset = 0;

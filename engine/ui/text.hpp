@@ -12,12 +12,17 @@
 
 namespace engine::ui {
 
+// What happens to lines below the bottom of the box.
+enum class VerticalOverflow { Overflow, Truncate };
+
 class Text : public Graphic {
  public:
   std::string text;
   int font_size = 36;
   Alignment alignment = Alignment::UpperLeft;
+  // Lines break at spaces to fit the box's width; otherwise they run on past its edges.
   bool wrap = true;
+  VerticalOverflow vertical_overflow = VerticalOverflow::Overflow;
   bool bold = false;
   // Best fit shrinks (or grows) the size, within these bounds, to the largest that fits the box.
   bool best_fit = false;
