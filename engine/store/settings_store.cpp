@@ -111,7 +111,7 @@ OpenOutcome SettingsStore::keep_aside_and_recreate(const std::string& problem, b
 fs::path SettingsStore::aside_path() const {
   const fs::path base = with_suffix(path_, ".damaged-" + (stamp_ ? stamp_() : std::string("undated")));
   fs::path candidate = base;
-  for (int n = 2; path_exists(candidate); ++n) candidate = with_suffix(base, "-" + std::to_string(n));
+  for (int n = 2; path_exists(candidate); ++n) candidate = with_suffix(base, fmt::format("-{}", n));
   return candidate;
 }
 
