@@ -126,7 +126,8 @@ void Collider2D::build() {
   b2Body* body = nullptr;
   if (rb) {
     body = rb->body_;
-    synced_relative_ = relative_to({{body->GetPosition().x, body->GetPosition().y}, body->GetAngle()}, object_world);
+    synced_relative_ =
+        relative_to({{body->GetPosition().x, body->GetPosition().y}, body->GetAngle()}, object_world);
   } else {
     const Pose pose = rigid_part(object_world);
     if (!own_body_) {
@@ -203,6 +204,9 @@ void Collider2D::lose_rigidbody() {
 void Collider2D::remove_from_world() {
   if (!physics_) return;
   destroy_fixtures();
+  // The contacts this ended go out while this collider still exists, so the other side hears of
+  // an exit even when this one is being destroyed.
+  physics_->deliver_contacts();
   if (own_body_) physics_->world_->DestroyBody(own_body_);
   own_body_ = nullptr;
   if (rigidbody_) rigidbody_->detach(*this);

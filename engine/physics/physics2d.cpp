@@ -35,7 +35,8 @@ class PointQuery : public b2QueryCallback {
   PointQuery(b2Vec2 point, bool triggers, std::vector<Collider2D*>& out)
       : point_(point), triggers_(triggers), out_(out) {}
   bool ReportFixture(b2Fixture* fixture) override {
-    if ((triggers_ || !fixture->IsSensor()) && fixture->TestPoint(point_)) add_once(out_, collider_of(fixture));
+    if ((triggers_ || !fixture->IsSensor()) && fixture->TestPoint(point_))
+      add_once(out_, collider_of(fixture));
     return true;
   }
 
@@ -47,7 +48,8 @@ class PointQuery : public b2QueryCallback {
 
 class AreaQuery : public b2QueryCallback {
  public:
-  AreaQuery(const b2AABB& box, bool triggers, std::vector<Collider2D*>& out) : triggers_(triggers), out_(out) {
+  AreaQuery(const b2AABB& box, bool triggers, std::vector<Collider2D*>& out)
+      : triggers_(triggers), out_(out) {
     const b2Vec2 c = box.GetCenter(), e = box.GetExtents();
     shape_.SetAsBox(std::max(e.x, b2_linearSlop), std::max(e.y, b2_linearSlop), c, 0);
   }
@@ -74,7 +76,8 @@ class AreaQuery : public b2QueryCallback {
 class RayQuery : public b2RayCastCallback {
  public:
   RayQuery(bool triggers, bool nearest_only) : triggers_(triggers), nearest_only_(nearest_only) {}
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                      float fraction) override {
     if (!triggers_ && fixture->IsSensor()) return -1;  // look through it
     hits.push_back({collider_of(fixture), {point.x, point.y}, {normal.x, normal.y}, fraction});
     return nearest_only_ ? fraction : 1;
@@ -91,7 +94,8 @@ void call_handlers(const Ref<Collider2D>& self, const Ref<Collider2D>& other, bo
   std::vector<Ref<Component>> handlers;
   auto collect = [&](const GameObject& object) {
     for (const auto& c : object.components())
-      if (dynamic_cast<ContactHandler2D*>(c.get()) && c->is_active_and_enabled()) handlers.emplace_back(c.get());
+      if (dynamic_cast<ContactHandler2D*>(c.get()) && c->is_active_and_enabled())
+        handlers.emplace_back(c.get());
   };
   collect(self->game_object());
   if (const Rigidbody2D* rb = self->attached_rigidbody(); rb && &rb->game_object() != &self->game_object())
@@ -100,10 +104,14 @@ void call_handlers(const Ref<Collider2D>& self, const Ref<Collider2D>& other, bo
     if (!h || !other || !h->is_active_and_enabled()) continue;
     auto* handler = dynamic_cast<ContactHandler2D*>(h.get());
     try {
-      if (trigger && begin) handler->on_trigger_enter_2d(*other);
-      else if (trigger) handler->on_trigger_exit_2d(*other);
-      else if (begin) handler->on_collision_enter_2d(*other);
-      else handler->on_collision_exit_2d(*other);
+      if (trigger && begin)
+        handler->on_trigger_enter_2d(*other);
+      else if (trigger)
+        handler->on_trigger_exit_2d(*other);
+      else if (begin)
+        handler->on_collision_enter_2d(*other);
+      else
+        handler->on_collision_exit_2d(*other);
     } catch (const std::exception& e) {
       log::error("Exception in " + h->type_name() + " contact handler on " + h->game_object().name() + ": " +
                  e.what());
@@ -130,7 +138,9 @@ class Physics2D::ContactQueue : public b2ContactListener {
 };
 
 Physics2D::Physics2D(Engine& engine)
-    : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))), contacts_(std::make_unique<ContactQueue>()) {
+    : engine_(engine),
+      world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))),
+      contacts_(std::make_unique<ContactQueue>()) {
   world_->SetContactListener(contacts_.get());
   physics_listener_ = engine_.phase(Phase::Physics).add([this] { advance(engine_.time().delta_time()); });
   frame_end_listener_ = engine_.phase(Phase::FrameEnd).add([this] { sync_transforms(); });
@@ -264,7 +274,8 @@ std::vector<Collider2D*> Physics2D::overlap_area(Vec2 corner_a, Vec2 corner_b) {
   return out;
 }
 
-std::vector<RaycastHit2D> Physics2D::cast_ray(Vec2 origin, Vec2 direction, float distance, bool nearest_only) {
+std::vector<RaycastHit2D> Physics2D::cast_ray(Vec2 origin, Vec2 direction, float distance,
+                                              bool nearest_only) {
   build_pending();
   const float length = direction.length();
   distance = std::min(distance, longest_ray);
@@ -281,7 +292,8 @@ std::vector<RaycastHit2D> Physics2D::cast_ray(Vec2 origin, Vec2 direction, float
   // A collider made of several pieces is reported once, at its nearest piece.
   std::vector<RaycastHit2D> out;
   for (const auto& hit : query.hits)
-    if (std::none_of(out.begin(), out.end(), [&](const RaycastHit2D& h) { return h.collider == hit.collider; }))
+    if (std::none_of(out.begin(), out.end(),
+                     [&](const RaycastHit2D& h) { return h.collider == hit.collider; }))
       out.push_back(hit);
   return out;
 }

@@ -109,7 +109,8 @@ void Rigidbody2D::on_hidden() {
 }
 
 void Rigidbody2D::attach(Collider2D& collider) {
-  if (std::find(attached_.begin(), attached_.end(), &collider) == attached_.end()) attached_.push_back(&collider);
+  if (std::find(attached_.begin(), attached_.end(), &collider) == attached_.end())
+    attached_.push_back(&collider);
 }
 
 void Rigidbody2D::detach(Collider2D& collider) { std::erase(attached_, &collider); }
