@@ -1,26 +1,20 @@
-// findables: the game. A window when a display is available; headless with --headless (and
-// --script to run a scenario), or when there is no display, a short demo that prints what happens.
+// findables: the game. A window when a display is available (or when a screenshot is asked for,
+// on the windowless video driver); headless with --headless (and --script to run a scenario), or
+// when there is no display, a short demo that prints what happens.
 
 #include <CLI/CLI.hpp>
-
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
 #include "apps/app/app.hpp"
+#include "apps/desktop_host.hpp"
 #include "apps/headless_host.hpp"
 #include "backends/headless/scenario_runner.hpp"
 #include "engine/core/log.hpp"
 
 namespace {
 
-bool display_available() {
-  const char* x = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x && *x) || (wayland && *wayland);
-}
-
-int run_scenario(findables::HeadlessHost& host, const std::string& script) {
+int run_scenario(automation::AppHost& host, const std::string& script) {
   const bool from_stdin = script == "-";
   std::ifstream file;
   if (!from_stdin) {
@@ -34,12 +28,18 @@ int run_scenario(findables::HeadlessHost& host, const std::string& script) {
   return runner.run(from_stdin ? std::cin : file, from_stdin);
 }
 
-int run_demo(findables::HeadlessHost& host, double seconds) {
-  std::cout << "No display: running " << seconds << " s of the game headless.\n";
+int run_demo(findables::HeadlessHost& host, findables::ScreenshotHost& pictures, double seconds,
+             const findables::DesktopOptions& desktop) {
+  const bool picture = !desktop.screenshot.empty();
+  if (picture) seconds = desktop.screenshot_after;
+  std::cout << "Running " << seconds << " s of the game headless.\n";
   const int frames = static_cast<int>(seconds * 60);
   for (int i = 0; i < frames; ++i) host.step_frame();
   std::cout << "Demo finished after " << frames << " frames.\n";
-  return 0;
+  if (!picture) return 0;
+  const std::string error = pictures.screenshot(desktop.screenshot);
+  if (!error.empty()) std::cerr << "findables: " << error << '\n';
+  return error.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -47,8 +47,9 @@ int run_demo(findables::HeadlessHost& host, double seconds) {
 int main(int argc, char** argv) {
   CLI::App cli{"Findables, a hidden-object game"};
   findables::AppOptions options;
+  findables::DesktopOptions desktop;
   bool headless = false;
-  std::string script, data_dir, profile;
+  std::string script, data_dir, profile, window_size;
   double demo_seconds = 5;
   cli.add_flag("--headless", headless, "Run without a window");
   cli.add_option("--script", script, "Run a scenario file (- for standard input) headless");
@@ -56,10 +57,23 @@ int main(int argc, char** argv) {
   cli.add_option("--profile", profile, "Device and services profile (JSON)");
   cli.add_option("--seed", options.seed, "Seed of the game's random generator");
   cli.add_option("--demo-seconds", demo_seconds, "Length of the headless demo");
+  cli.add_option("--window", window_size, "Window size as WIDTHxHEIGHT (default 540x960)");
+  cli.add_flag("--fullscreen", desktop.window.fullscreen, "Start full screen");
+  cli.add_option("--screenshot", desktop.screenshot, "Write a PNG of the game to FILE and quit");
+  cli.add_option("--screenshot-after", desktop.screenshot_after, "Seconds to play before the screenshot");
   CLI11_PARSE(cli, argc, argv);
 
   if (!data_dir.empty()) options.data_dir = data_dir;
   if (!profile.empty()) options.profile_path = profile;
+  if (!window_size.empty()) {
+    const auto size = engine::sdl::parse_window_size(window_size);
+    if (!size) {
+      std::cerr << "findables: --window wants WIDTHxHEIGHT, such as 540x960\n";
+      return 2;
+    }
+    desktop.window.width = size->first;
+    desktop.window.height = size->second;
+  }
 
   auto ring = std::make_shared<engine::log::RingSink>();
   engine::log::add_sink(ring);
@@ -69,8 +83,11 @@ int main(int argc, char** argv) {
                                                                      : engine::log::Level::Info);
   engine::log::add_sink(console);
 
-  if (!headless && !scripted && display_available()) {
-    std::cerr << "findables: this build has no window yet; running headless\n";
+  const bool windowed =
+      !headless && !scripted && (engine::sdl::display_available() || !desktop.screenshot.empty());
+  if (windowed) {
+    if (auto code = findables::run_desktop(options, desktop)) return *code;
+    std::cerr << "findables: running headless instead\n";
   }
   options.use_system_clock = false;
   findables::HeadlessHost host(options, ring);
@@ -79,5 +96,6 @@ int main(int argc, char** argv) {
     std::cerr << "findables: " << error << '\n';
     return 2;
   }
-  return scripted ? run_scenario(host, script) : run_demo(host, demo_seconds);
+  findables::ScreenshotHost pictures(host);
+  return scripted ? run_scenario(pictures, script) : run_demo(host, pictures, demo_seconds, desktop);
 }

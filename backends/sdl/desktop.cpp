@@ -1,0 +1,145 @@
+#include "backends/sdl/desktop.hpp"
+
+#include <fmt/format.h>
+
+#include "backends/sdl/frame_pacing.hpp"
+#include "backends/sdl/mixer_audio_backend.hpp"
+#include "backends/sdl/screenshot.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/probes.hpp"
+#include "engine/device/application.hpp"
+#include "engine/device/audio_clip.hpp"
+#include "engine/device/audio_listener.hpp"
+#include "engine/device/quality_settings.hpp"
+#include "engine/device/recording_audio_backend.hpp"
+
+namespace engine::sdl {
+
+std::unique_ptr<Desktop> Desktop::open(const WindowOptions& options, std::string& error) {
+  auto window = Window::open(options, error);
+  if (!window) return nullptr;
+  return std::unique_ptr<Desktop>(new Desktop(std::move(window)));
+}
+
+Desktop::Desktop(std::unique_ptr<Window> window) : window_(std::move(window)) {
+  renderer_ = std::make_unique<Renderer>(window_->sdl_renderer(), atlas_, text_);
+  overlay_ = std::make_unique<DevOverlay>(window_->sdl_window(), window_->sdl_renderer());
+  text_.install_measurer();
+  atlas_.start();
+  frame_started_ = now_seconds();
+}
+
+Desktop::~Desktop() {
+  detach();
+  overlay_.reset();
+  atlas_.release_textures();
+  text_.release_textures();
+}
+
+double Desktop::now_seconds() const {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void Desktop::attach(Engine& engine, const std::filesystem::path& sounds_dir) {
+  detach();
+  engine_ = &engine;
+  translator_ = std::make_unique<EventTranslator>(engine);
+  follow_window_size();
+  engine.screen().resolution_handler = [this](int w, int h, bool full) {
+    window_->apply_resolution(w, h, full);
+  };
+
+  auto& app = engine.service<Application>();
+  if (app.platform == "Headless") app.platform = "Desktop";
+  app.url_opener = [](const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0)
+      log::warning(std::string("Could not open ") + url + ": " + SDL_GetError());
+  };
+  engine.service<Probes>().screenshot = [this](const std::string& file) { return screenshot(file); };
+  if (auto audio = MixerAudioBackend::open(sounds_dir, engine.service<AudioClipLibrary>()))
+    engine.service<AudioListener>().set_backend(std::move(audio));
+}
+
+void Desktop::detach() {
+  if (!engine_) return;
+  engine_->screen().resolution_handler = nullptr;
+  engine_->service<Probes>().screenshot = nullptr;
+  engine_->service<Application>().url_opener = nullptr;
+  // The mixer closes with the listener's backend; hand the listener a silent one now so no sound
+  // outlives the window.
+  engine_->service<AudioListener>().set_backend(std::make_shared<RecordingAudioBackend>());
+  translator_.reset();
+  engine_ = nullptr;
+}
+
+void Desktop::follow_window_size() {
+  int ww = 1, wh = 1, dw = 1, dh = 1;
+  window_->window_size(ww, wh);
+  window_->drawable_size(dw, dh);
+  if (translator_) translator_->set_geometry(ww, wh, dw, dh);
+  if (engine_) engine_->screen().set_size(dw, dh);
+}
+
+void Desktop::follow_quality() {
+  auto& quality = engine_->service<QualitySettings>();
+  window_->set_vsync(quality.vsync_count() > 0);
+}
+
+void Desktop::pump_events() {
+  frame_started_ = now_seconds();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1 && !event.key.repeat) overlay_->toggle();
+    if (overlay_->handle(event)) continue;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+      follow_window_size();
+    if (translator_) {
+      translator_->forward_keys = !overlay_->wants_keyboard();
+      translator_->translate(event);
+    }
+  }
+  follow_window_size();
+}
+
+void Desktop::draw_frame() {
+  if (!engine_) return;
+  if (atlas_.upload(window_->sdl_renderer()) && !atlas_announced_) {
+    atlas_announced_ = true;
+    log::info(fmt::format("Atlas ready: {} pages built in {:.0f} ms", atlas_.page_count(),
+                          atlas_.build_seconds() * 1000));
+  }
+  SDL_SetRenderTarget(window_->sdl_renderer(), nullptr);
+  int w = 1, h = 1;
+  window_->drawable_size(w, h);
+  renderer_->draw(*engine_, w, h);
+}
+
+void Desktop::present(double frame_seconds) {
+  if (!engine_) return;
+  follow_quality();
+  draw_frame();
+  overlay_->draw(*engine_, frame_seconds, renderer_->stats());
+  SDL_RenderPresent(window_->sdl_renderer());
+}
+
+std::string Desktop::screenshot(const std::string& file) {
+  if (!engine_) return "no game to take a picture of";
+  // Screenshots show the final art, not the placeholders of the first frames.
+  atlas_.finish(window_->sdl_renderer());
+  draw_frame();
+  std::string error = save_png(window_->sdl_renderer(), file);
+  if (error.empty()) log::info("Screenshot written to " + file);
+  return error;
+}
+
+void Desktop::wait_for_next_frame() {
+  if (!engine_) return;
+  const int target = engine_->service<Application>().target_frame_rate;
+  const int vsync = engine_->service<QualitySettings>().vsync_count();
+  const double wait =
+      remaining_wait(frame_interval(target, vsync, window_->refresh_hz()), now_seconds() - frame_started_);
+  if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,65 @@
+#pragma once
+// The desktop front end around one engine: the window and its renderer, the atlas and texts,
+// input translation, the sound card and the developer overlay. The host's loop calls
+// pump_events(), steps the engine, then present() and wait_for_next_frame().
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "backends/sdl/atlas.hpp"
+#include "backends/sdl/dev_overlay.hpp"
+#include "backends/sdl/event_translator.hpp"
+#include "backends/sdl/renderer.hpp"
+#include "backends/sdl/text_painter.hpp"
+#include "backends/sdl/window.hpp"
+
+namespace engine::sdl {
+
+class Desktop {
+ public:
+  // Null with `error` set when no window can be made. Texts measure with the real font from here
+  // on, so open the desktop before the game builds its first scene.
+  static std::unique_ptr<Desktop> open(const WindowOptions& options, std::string& error);
+  ~Desktop();
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
+
+  // Wires the engine's screen, input, audio, screenshot slot and URL opener to this desktop.
+  void attach(Engine& engine, const std::filesystem::path& sounds_dir);
+  // Must run before the engine goes away.
+  void detach();
+
+  // Queues this frame's input for the engine; F1 toggles the overlay.
+  void pump_events();
+  // Draws the engine's frame (and the overlay) and shows it.
+  void present(double frame_seconds);
+  // Sleeps out the rest of the frame as the target frame rate and vertical sync say.
+  void wait_for_next_frame();
+  // Writes the frame now in the back buffer as a PNG (call between present's draw and show:
+  // screenshot() redraws first). Empty on success, else the error.
+  std::string screenshot(const std::string& file);
+
+  double now_seconds() const;
+  Window& window() { return *window_; }
+  Atlas& atlas() { return atlas_; }
+  const FrameStats& stats() const { return renderer_->stats(); }
+
+ private:
+  explicit Desktop(std::unique_ptr<Window> window);
+  void follow_window_size();
+  void follow_quality();
+  void draw_frame();
+
+  std::unique_ptr<Window> window_;
+  Atlas atlas_;
+  TextPainter text_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<DevOverlay> overlay_;
+  std::unique_ptr<EventTranslator> translator_;
+  Engine* engine_ = nullptr;
+  double frame_started_ = 0;
+  bool atlas_announced_ = false;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,62 @@
+#pragma once
+// Draws one frame of the engine onto the renderer's current target: the main camera's background,
+// the world's sprites under the orthographic camera in their draw order, then every canvas of the
+// interface on top in hierarchy order.
+
+#include <SDL2/SDL.h>
+
+#include <unordered_map>
+
+#include "backends/sdl/atlas.hpp"
+#include "backends/sdl/geometry_batch.hpp"
+#include "backends/sdl/text_painter.hpp"
+#include "engine/core/engine.hpp"
+
+namespace engine::ui {
+struct DrawItem;
+class Image;
+class Text;
+}  // namespace engine::ui
+
+namespace engine::sdl {
+
+struct FrameStats {
+  int sprites = 0;          // world sprites drawn
+  int interface_items = 0;  // images and texts drawn
+  int draw_calls = 0;
+};
+
+class Renderer {
+ public:
+  Renderer(SDL_Renderer* renderer, Atlas& atlas, TextPainter& text);
+
+  // The target is `output_w` × `output_h` pixels; the engine's screen maps onto all of it.
+  void draw(Engine& engine, int output_w, int output_h);
+  const FrameStats& stats() const { return stats_; }
+
+ private:
+  struct Picture {
+    SDL_Texture* texture = nullptr;  // null: a flat colour
+    UvRect uv;
+    float slice_border = 0;  // texture pixels
+    SDL_Point texture_size{1, 1};
+  };
+  Picture picture(const std::string* sprite_name);
+  SDL_FPoint to_raster(Vec2 screen) const;
+  void draw_world(Engine& engine, GeometryBatch& batch);
+  void draw_interface(Engine& engine, GeometryBatch& batch);
+  void draw_image(const ui::DrawItem& item, const ui::Image& image, GeometryBatch& batch);
+  void draw_text(const ui::DrawItem& item, const ui::Text& text, GeometryBatch& batch);
+  void add_local_quad(GeometryBatch& batch, const ui::DrawItem& item, Rect local, const Picture& pic,
+                      UvRect uv, SDL_Color color);
+
+  SDL_Renderer* renderer_;
+  Atlas& atlas_;
+  TextPainter& text_;
+  std::unordered_map<SDL_Texture*, SDL_Point> texture_sizes_;
+  float scale_x_ = 1, scale_y_ = 1;
+  int output_h_ = 1;
+  FrameStats stats_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,243 @@
+// What the renderer puts on screen, read back from the offscreen software renderer.
+
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "backends/sdl/offscreen_canvas.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/probes.hpp"
+#include "tests/backends/sdl/render_scene.hpp"
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+using engine::Vec3;
+
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+  bool near(Color c, int tolerance = 12) const {
+    return std::abs(r - static_cast<int>(c.r * 255)) <= tolerance &&
+           std::abs(g - static_cast<int>(c.g * 255)) <= tolerance &&
+           std::abs(b - static_cast<int>(c.b * 255)) <= tolerance;
+  }
+  int saturation() const { return std::max({r, g, b}) - std::min({r, g, b}); }
+};
+
+class RendererTest : public ::testing::Test {
+ protected:
+  RendererTest() { engine.screen().set_size(540, 960); }
+  void SetUp() override { engine::log::add_sink(ring); }
+  void TearDown() override { engine::log::remove_sink(ring); }
+
+  // Draws a frame and keeps its pixels.
+  void draw(engine::sdl::OffscreenCanvas& with) {
+    engine.step(1.0 / 60);
+    with.draw(engine);
+    pixels.assign(static_cast<std::size_t>(540 * 960 * 4), 0);
+    ASSERT_EQ(
+        SDL_RenderReadPixels(with.sdl_renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), 540 * 4),
+        0);
+  }
+  void draw() { draw(canvas); }
+  // A pixel by screen position: origin bottom-left, y up, as the engine counts.
+  Rgb at(Vec2 screen) const {
+    const int x = static_cast<int>(screen.x), y = 959 - static_cast<int>(screen.y);
+    const std::uint8_t* p = pixels.data() + (static_cast<std::size_t>(y) * 540 + x) * 4;
+    return {p[0], p[1], p[2]};
+  }
+  Rgb at_world(Vec3 world) const { return at(scene.camera->world_to_screen(world)); }
+
+  engine::Engine engine;
+  std::shared_ptr<engine::log::RingSink> ring = std::make_shared<engine::log::RingSink>();
+  engine::sdl::OffscreenCanvas canvas;
+  render_scene::Scene scene;
+  std::vector<std::uint8_t> pixels;
+};
+
+TEST_F(RendererTest, TestSceneHasColourWhereTheEmojiAreAndTextOnItsPanel) {
+  scene = render_scene::build(engine, 0);
+  auto* apple = render_scene::add_sprite(engine, "emoji_apple", {0, -1.5f, 0}, 0, 1.5f);
+  draw();
+
+  std::set<int> colours;
+  for (std::size_t i = 0; i < pixels.size(); i += 4 * 97)
+    colours.insert(pixels[i] << 16 | pixels[i + 1] << 8 | pixels[i + 2]);
+  EXPECT_GT(colours.size(), 50u) << "the picture is all but blank";
+
+  const Rgb middle = at_world(apple->transform().position());
+  EXPECT_GT(middle.saturation(), 100) << "an emoji is drawn in colour";
+  EXPECT_GT(middle.r, middle.b + 60) << "the apple is red";
+
+  // The title is dark text on the light panel: both show inside the title's rectangle.
+  const engine::Rect title = scene.title->rect_transform()->world_rect();
+  int dark = 0, light = 0;
+  for (float x = title.x; x < title.x + title.w; x += 2) {
+    const Rgb p = at({x, title.y + title.h / 2});
+    dark += p.r < 90;
+    light += p.r > 220;
+  }
+  EXPECT_GT(dark, 10);
+  EXPECT_GT(light, 10);
+}
+
+TEST_F(RendererTest, WorldSpritesFollowPositionRotationScaleColourAndAlpha) {
+  scene.camera = render_scene::add_camera(engine);
+  // A white bar 3 × 0.5 picture sizes long, stood upright by a quarter turn, in half-transparent red.
+  auto* bar = render_scene::add_sprite(engine, "ui_white", {1, 1, 0}, 90, 1, Color{1, 0, 0, 0.5f});
+  bar->transform().local_scale = {3, 0.5f, 1};
+  draw();
+
+  const Vec3 c = bar->transform().position();
+  const Color half_red = lerp(render_scene::background, Color{1, 0, 0, 1}, 0.5f);
+  const float length = bar->sprite->world_size().x * 3;
+  EXPECT_TRUE(at_world(c).near(half_red)) << "blended over the background";
+  EXPECT_TRUE(at_world(c + Vec3{0, length * 0.4f, 0}).near(half_red)) << "the long side is upright";
+  EXPECT_TRUE(at_world(c + Vec3{length * 0.4f, 0, 0}).near(render_scene::background));
+}
+
+TEST_F(RendererTest, SortingOrderThenDistanceDecideWhichSpriteIsOnTop) {
+  struct Case {
+    int red_order, blue_order;
+    float red_z, blue_z;
+    bool red_on_top;
+  } cases[] = {
+      {1, 0, 0, 0, true},  // higher sorting order wins
+      {0, 1, 0, 0, false},
+      {0, 0, -1, 0, true},  // same order: nearer the camera (smaller z) wins
+      {0, 0, 0, -1, false},
+      {0, 0, 0, 0, false},  // a full tie: the later object is drawn over the earlier one
+      {2, 1, 5, -5, true},  // order before distance
+  };
+  scene.camera = render_scene::add_camera(engine);
+  // Squares 0.8 units wide, overlapping by half.
+  auto* red = render_scene::add_sprite(engine, "ui_white", {0, 0, 0}, 0, 10, Color{1, 0, 0, 1});
+  auto* blue = render_scene::add_sprite(engine, "ui_white", {0.4f, 0, 0}, 0, 10, Color{0, 0, 1, 1});
+  for (const Case& k : cases) {
+    red->sorting_order = k.red_order;
+    blue->sorting_order = k.blue_order;
+    red->transform().local_position.z = k.red_z;
+    blue->transform().local_position.z = k.blue_z;
+    draw();
+    const Rgb overlap = at_world({0.2f, 0, 0});
+    EXPECT_EQ(overlap.r > overlap.b, k.red_on_top)
+        << "orders " << k.red_order << "/" << k.blue_order << ", z " << k.red_z << "/" << k.blue_z;
+  }
+}
+
+TEST_F(RendererTest, FilledImagesShowOnlyTheirFilledPart) {
+  scene = render_scene::build(engine, 0);
+  draw();
+  const engine::Rect bar = scene.bar->rect_transform()->world_rect();
+  const Color green = scene.bar->color, grey = Color::rgba8(60, 60, 60);
+  EXPECT_TRUE(at({bar.x + bar.w * 0.25f, bar.y + bar.h / 2}).near(green));
+  EXPECT_TRUE(at({bar.x + bar.w * 0.75f, bar.y + bar.h / 2}).near(grey));
+
+  // Three quarters clockwise from the top: only the upper-left quarter is empty.
+  const engine::Rect dial = scene.dial->rect_transform()->world_rect();
+  const Vec2 centre = dial.center();
+  const float r = dial.w * 0.25f;
+  const Color yellow = scene.dial->color;
+  EXPECT_TRUE(at(centre + Vec2{r, r}).near(yellow, 30));
+  EXPECT_TRUE(at(centre + Vec2{r, -r}).near(yellow, 30));
+  EXPECT_TRUE(at(centre + Vec2{-r, -r}).near(yellow, 30));
+  EXPECT_FALSE(at(centre + Vec2{-r, r}).near(yellow, 30));
+
+  scene.bar->set_fill_amount(0);
+  draw();
+  EXPECT_TRUE(at({bar.x + bar.w * 0.25f, bar.y + bar.h / 2}).near(grey));
+}
+
+TEST_F(RendererTest, ScrollViewClipsItsContentToItsWindow) {
+  scene = render_scene::build(engine, 0);
+  draw();
+  const engine::Rect window = scene.viewport->world_rect();
+  const engine::Rect content = scene.clipped->rect_transform()->world_rect();
+  ASSERT_GT(content.y + content.h, window.y + window.h) << "the content reaches above the window";
+  const float x = window.center().x;
+  EXPECT_TRUE(at({x, window.center().y}).near(scene.clipped->color));
+  EXPECT_FALSE(at({x, window.y + window.h + 10}).near(scene.clipped->color, 40));
+  EXPECT_FALSE(at({x, window.y - 10}).near(scene.clipped->color, 40));
+}
+
+TEST_F(RendererTest, TextSitsWhereItsAlignmentSays) {
+  struct Case {
+    engine::ui::Alignment alignment;
+    Vec2 expected;  // where the ink's centre lies in the box, as fractions
+  } cases[] = {
+      {engine::ui::Alignment::UpperLeft, {0.25f, 0.75f}},
+      {engine::ui::Alignment::MiddleCenter, {0.5f, 0.5f}},
+      {engine::ui::Alignment::LowerRight, {0.75f, 0.25f}},
+  };
+  scene.camera = render_scene::add_camera(engine);
+  auto* canvas = engine::ui::create_canvas(engine, "Canvas");
+  auto* box = render_scene::element(canvas->game_object(), "Box", {0.5f, 0.5f}, {0, 0}, {800, 600});
+  auto* text = box->game_object().add_component<engine::ui::Text>();
+  text->text = "Wide";
+  text->font_size = 120;
+  for (const Case& k : cases) {
+    text->alignment = k.alignment;
+    draw();
+    const engine::Rect r = box->world_rect();
+    double sx = 0, sy = 0, n = 0;
+    for (float y = r.y; y < r.y + r.h; y += 2)
+      for (float x = r.x; x < r.x + r.w; x += 2)
+        if (at({x, y}).r > 200) sx += x, sy += y, n += 1;
+    ASSERT_GT(n, 20) << "no ink for alignment " << static_cast<int>(k.alignment);
+    const Vec2 ink{static_cast<float>((sx / n - r.x) / r.w), static_cast<float>((sy / n - r.y) / r.h)};
+    EXPECT_NEAR(ink.x, k.expected.x, 0.15f) << static_cast<int>(k.alignment);
+    EXPECT_NEAR(ink.y, k.expected.y, 0.15f) << static_cast<int>(k.alignment);
+  }
+}
+
+TEST(RendererFontsTest, MissingEmojiFontGivesPlaceholderShapesAndOneLogLine) {
+  auto ring = std::make_shared<engine::log::RingSink>();
+  engine::log::add_sink(ring);
+  {
+    engine::Engine engine;
+    engine.screen().set_size(540, 960);
+    engine::sdl::FontPaths fonts;
+    fonts.emoji = "/nonexistent/emoji.ttf";
+    engine::sdl::OffscreenCanvas canvas(fonts);
+    auto* camera = render_scene::add_camera(engine);
+    auto* cat = render_scene::add_sprite(engine, "emoji_cat", {0, 0, 0}, 0, 2);
+    engine.step(1.0 / 60);
+    canvas.draw(engine);
+    std::vector<std::uint8_t> px(540 * 960 * 4);
+    SDL_RenderReadPixels(canvas.sdl_renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), 540 * 4);
+    const Vec2 s = camera->world_to_screen(cat->transform().position());
+    const std::uint8_t* p =
+        px.data() + (static_cast<std::size_t>(959 - static_cast<int>(s.y)) * 540 + static_cast<int>(s.x)) * 4;
+    const Rgb drawn{p[0], p[1], p[2]};
+    EXPECT_FALSE(drawn.near(render_scene::background)) << "something is drawn in the emoji's place";
+  }
+  int lines = 0;
+  for (const auto& line : ring->since(0))
+    lines += line.text.find("emoji font not found") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+  engine::log::remove_sink(ring);
+}
+
+TEST_F(RendererTest, ScreenshotSlotWritesAPngAndReportsFailures) {
+  scene = render_scene::build(engine, 10);
+  canvas.serve_screenshots(engine);
+  engine.step(1.0 / 60);
+  const auto file = std::filesystem::temp_directory_path() / "findables_renderer_test" / "shot.png";
+  std::filesystem::remove(file);
+  auto& shoot = engine.service<engine::Probes>().screenshot;
+  ASSERT_TRUE(shoot);
+  EXPECT_EQ(shoot(file.string()), "");
+  SDL_Surface* png = IMG_Load(file.string().c_str());
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(png->w, 540);
+  EXPECT_EQ(png->h, 960);
+  SDL_FreeSurface(png);
+
+  EXPECT_NE(shoot("/proc/no/such/place/shot.png"), "") << "an unwritable file is an error, not a crash";
+  EXPECT_NE(shoot(""), "");
+}
+
+}  // namespace
