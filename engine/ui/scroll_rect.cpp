@@ -126,8 +126,11 @@ void ScrollRect::set_normalized_position(Vec2 position) {
   Vec2 target = content->anchored_position;
   for (int axis = 0; axis < 2; ++axis) {
     const float room = extent_of(b.content, axis) - extent_of(b.view, axis);
-    if (room <= 0) continue;
-    const float wanted_start = start_of(b.view, axis) - at(position, axis) * room;
+    float wanted = at(position, axis);
+    if (room <= 0 || std::isnan(wanted)) continue;
+    // Only free-moving content may be placed beyond its ends.
+    if (movement_type != Movement::Unrestricted) wanted = std::clamp(wanted, 0.f, 1.f);
+    const float wanted_start = start_of(b.view, axis) - wanted * room;
     at(target, axis) += wanted_start - start_of(b.content, axis);
   }
   move_content_to(target);
@@ -235,7 +238,6 @@ void ScrollRect::on_late_frame() {
       } else if (movement_type == Movement::Elastic && at(offset, axis) != 0) {
         const float now = at(target, axis);
         at(target, axis) = smooth_damp(now, now + at(offset, axis), speed, elasticity, dt);
-        if (std::abs(speed) < 1) speed = 0;
       } else if (inertia) {
         speed *= std::pow(deceleration_rate, dt);
         if (std::abs(speed) < 1) speed = 0;

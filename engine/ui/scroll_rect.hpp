@@ -39,6 +39,7 @@ class ScrollRect : public Component {
   Event<Vec2> on_value_changed;
 
   Vec2 normalized_position();
+  // Kept within 0..1 unless the movement is unrestricted.
   void set_normalized_position(Vec2 position);
   float horizontal_normalized_position() { return normalized_position().x; }
   float vertical_normalized_position() { return normalized_position().y; }
