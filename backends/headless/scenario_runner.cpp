@@ -111,7 +111,8 @@ void ScenarioRunner::register_time_commands() {
   commands_["until"] = [this](const Command& c) {
     const std::vector<std::string> check(c.args.begin(), c.args.end() - 1);
     const int limit = static_cast<int>(std::lround(*parse_number(c.args.back()) * 60.0));
-    CheckResult r;
+    // With no time to wait the check is read once, as it stands.
+    CheckResult r = limit > 0 ? CheckResult{} : evaluate(check);
     for (int i = 0; i < limit; ++i) {
       host_.step_frame();
       r = evaluate(check);

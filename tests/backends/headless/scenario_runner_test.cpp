@@ -62,7 +62,18 @@ TEST(ScenarioRunnerTest, InteractiveModeEndsEveryCommandWithDone) {
 TEST(ScenarioRunnerTest, UntilTimesOutWithWhatItFound) {
   const Outcome r = run("until active Main/Root/Hidden true 0.5\n");
   EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.out.find("FAIL line 1: timed out after 0.5 s"), std::string::npos) << r.out;
+  EXPECT_NE(
+      r.out.find("FAIL line 1: timed out after 0.5 s: expected active Main/Root/Hidden true, found false"),
+      std::string::npos)
+      << r.out;
+}
+
+TEST(ScenarioRunnerTest, UntilWithoutTimeReadsTheCheckOnce) {
+  EXPECT_EQ(run("until active Main/Root true 0\n").code, 0);
+  const Outcome r = run("until active Main/Root false 0\n");
+  EXPECT_NE(r.out.find("FAIL line 1: timed out after 0 s: expected active Main/Root false, found true"),
+            std::string::npos)
+      << r.out;
 }
 
 TEST(ScenarioRunnerTest, ChecksWithoutTheirModuleFailClearly) {
