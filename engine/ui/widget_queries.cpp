@@ -1,8 +1,12 @@
 #include "engine/ui/widget_queries.hpp"
 
+#include <charconv>
+#include <cmath>
+
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 
 namespace engine::ui {
@@ -31,7 +35,55 @@ WidgetReadings read_widgets(const GameObject& object) {
   if (const auto* text = object.get_component<Text>()) out.text = text->text;
   if (const auto* image = object.get_component<Image>()) out.fill_amount = image->fill_amount();
   if (const auto* button = object.get_component<Button>()) out.pressable = button->is_pressable();
+  if (auto* rt = rect_of(&object); rt && object.active_in_hierarchy()) out.screen_rect = rt->world_rect();
   return out;
 }
+
+namespace {
+
+// Shortest text that reads back as the same float.
+std::string number(float value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+std::string quoted(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default: out += c;
+    }
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+std::string describe_widgets(const WidgetReadings& r) {
+  std::string out;
+  auto field = [&out](std::string_view name, const std::string& value) {
+    if (!out.empty()) out += ' ';
+    out += name;
+    out += '=';
+    out += value;
+  };
+  if (r.text) field("text", quoted(*r.text));
+  if (r.fill_amount) field("fill", number(*r.fill_amount));
+  if (r.pressable) field("pressable", *r.pressable ? "true" : "false");
+  if (r.screen_rect) {
+    const Rect& q = *r.screen_rect;
+    field("rect", "[" + number(std::round(q.x)) + "," + number(std::round(q.y)) + "," +
+                      number(std::round(q.w)) + "," + number(std::round(q.h)) + "]");
+  }
+  return out;
+}
+
+std::string describe_widgets(const GameObject& object) { return describe_widgets(read_widgets(object)); }
 
 }  // namespace engine::ui
