@@ -1,0 +1,29 @@
+#pragma once
+// Where the committed content lives when the tests run.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace levelgen::testing {
+
+inline std::filesystem::path content_dir() {
+  const char* root = std::getenv("FINDABLES_SOURCE_DIR");
+  return std::filesystem::path(root ? root : ".") / "content";
+}
+
+inline std::string read_file(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline nlohmann::json read_json(const std::filesystem::path& file) {
+  return nlohmann::json::parse(read_file(file));
+}
+
+}  // namespace levelgen::testing

@@ -1,0 +1,15 @@
+#pragma once
+// A plan view of a level for checking density and hiding by eye: every shown sprite as a flat
+// disc or rectangle in draw order, items in a bright colour per kind with their collider drawn
+// in white, decor in muted tones and each area's pan boundary as a red frame. Written as a
+// PNG image.
+
+#include <string>
+
+#include "tools/levelgen/level_view.hpp"
+
+namespace levelgen {
+
+std::string debug_picture(const LevelView& level, double pixels_per_unit = 8);
+
+}  // namespace levelgen

@@ -1,0 +1,256 @@
+#include "tools/levelgen/level_document.hpp"
+
+#include <cmath>
+#include <map>
+
+namespace levelgen {
+namespace {
+
+using nlohmann::ordered_json;
+
+constexpr double camera_depth = -10;
+
+double round2(double v) {
+  const double r = std::round(v * 100) / 100;
+  return r == 0 ? 0.0 : r;  // never "-0.0"
+}
+
+ordered_json vec3(Point p, double z = 0) {
+  return ordered_json::array({round2(p.x), round2(p.y), round2(z)});
+}
+ordered_json vec2(double x, double y) { return ordered_json::array({round2(x), round2(y)}); }
+ordered_json rgba(const Rgba& c) {
+  return ordered_json::array({round2(c[0]), round2(c[1]), round2(c[2]), round2(c[3])});
+}
+
+struct Node {
+  std::string name;
+  std::string id;
+  std::string tag = "Untagged";
+  bool active = true;
+  Placement at;
+  ordered_json components = ordered_json::array();
+  ordered_json children = ordered_json::array();
+
+  ordered_json json() const {
+    ordered_json j;
+    j["name"] = name;
+    if (!id.empty()) j["id"] = id;
+    j["tag"] = tag;
+    j["active"] = active;
+    j["position"] = vec3(at.position);
+    j["rotation"] = round2(at.rotation);
+    j["scale"] = vec2(at.scale_x, at.scale_y);
+    j["components"] = components;
+    j["children"] = children;
+    return j;
+  }
+};
+
+ordered_json sprite_renderer(const SpritePlacement& s) {
+  return {{"type", "SpriteRenderer"},
+          {"sprite", s.sprite},
+          {"order", s.order},
+          {"color", rgba(s.color)},
+          {"flipX", s.flip}};
+}
+
+// Placements are made in world units; a node stores them relative to its parent, which for
+// everything below an area is the area's own node at the band's centre.
+Placement relative_to(Point origin, Placement p) {
+  p.position = {p.position.x - origin.x, p.position.y - origin.y};
+  return p;
+}
+
+std::string short_name(const std::string& sprite) {
+  for (const char* prefix : {"emoji_", "ui_"})
+    if (sprite.rfind(prefix, 0) == 0) return sprite.substr(std::string(prefix).size());
+  return sprite;
+}
+
+ordered_json sprite_node(const SpritePlacement& s, Point origin) {
+  Node n;
+  n.name = short_name(s.sprite);
+  n.at = relative_to(origin, s.at);
+  n.components.push_back(sprite_renderer(s));
+  return n.json();
+}
+
+ordered_json group(const std::string& name, const std::string& id, ordered_json children) {
+  Node n;
+  n.name = name;
+  n.id = id;
+  n.children = std::move(children);
+  return n.json();
+}
+
+std::string item_id(std::size_t area, std::size_t index) {
+  return "area" + std::to_string(area) + "_item" + std::to_string(index);
+}
+
+ordered_json item_node(const ItemPlacement& item, Point origin, const std::string& id) {
+  Node n;
+  n.name = item.kind->name;
+  n.id = id;
+  if (item.tutorial) n.tag = "HidddenObject";
+  n.at = relative_to(origin, item.look.at);
+  n.components.push_back(sprite_renderer(item.look));
+  if (item.kind->collider == ColliderKind::Circle)
+    n.components.push_back(
+        {{"type", "CircleCollider2D"}, {"radius", item_collider_radius}, {"offset", vec2(0, 0)}});
+  else
+    n.components.push_back({{"type", "BoxCollider2D"},
+                            {"size", vec2(item_box_width, item_box_height)},
+                            {"offset", vec2(0, 0)},
+                            {"isTrigger", false}});
+  ordered_json find{
+      {"type", "Env_ObjectToFind"}, {"IsFindAble", true}, {"HighResItemIconForUIBar", item.kind->icon}};
+  if (!item.kind->frames.empty()) {
+    find["frames"] = item.kind->frames;
+    find["duration"] = 1.0;
+  }
+  n.components.push_back(find);
+  return n.json();
+}
+
+ordered_json area_node(const Theme& theme, const AreaLayout& area, std::size_t index,
+                       std::vector<std::string>& animated) {
+  const Point origin = area.band.center();
+  const std::string prefix = "area" + std::to_string(index);
+  ordered_json items = ordered_json::array(), ids = ordered_json::array();
+  for (std::size_t i = 0; i < area.items.size(); ++i) {
+    const std::string id = item_id(index, i);
+    items.push_back(item_node(area.items[i], origin, id));
+    ids.push_back(id);
+    if (!area.items[i].kind->frames.empty()) animated.push_back(id);
+  }
+  ordered_json decor = ordered_json::array(), clouds = ordered_json::array();
+  for (const auto& d : area.decor) decor.push_back(sprite_node(d, origin));
+  for (const auto& c : area.clouds) clouds.push_back(sprite_node(c, origin));
+
+  Node n;
+  n.name = theme.level + "_Area" + std::to_string(index);
+  n.id = prefix;
+  n.at.position = origin;
+  const Point boundary = area.boundary.center();
+  n.components.push_back({{"type", "BoxCollider2D"},
+                          {"size", vec2(area.boundary.w, area.boundary.h)},
+                          {"offset", vec2(boundary.x - origin.x, boundary.y - origin.y)},
+                          {"isTrigger", true}});
+  n.components.push_back({{"type", "AreaWiseFindAbles"}, {"AreaFindableObjects", ids}});
+  n.components.push_back({{"type", "AreaReveal"}, {"clouds", prefix + "_clouds"}});
+  n.children.push_back(group("Items", prefix + "_items", items));
+  n.children.push_back(group("Decor", prefix + "_decor", decor));
+  n.children.push_back(group("Clouds", prefix + "_clouds", clouds));
+  return n.json();
+}
+
+// An inactive helper node with one sprite, shown by the tutorial and the magnifier.
+ordered_json helper_node(const std::string& name, const std::string& id, const SpritePlacement& look) {
+  Node n;
+  n.name = name;
+  n.id = id;
+  n.active = false;
+  n.at = look.at;
+  n.components.push_back(sprite_renderer(look));
+  return n.json();
+}
+
+// The ring that marks a tutorial item; at the area's centre when the level has no such item.
+SpritePlacement tutorial_ring(const LevelLayout& layout, std::size_t which) {
+  std::vector<const ItemPlacement*> tutorial;
+  for (const auto& item : layout.areas[0].items)
+    if (item.tutorial) tutorial.push_back(&item);
+  SpritePlacement ring{
+      "ui_ring", {layout.areas[0].band.center(), 0, 3, 3}, order::tutorial_mask, {1, 1, 1, 1}, false};
+  if (which < tutorial.size()) {
+    const auto& item = *tutorial[which];
+    const double s = (2 * picture_disc(item.look.sprite, item.look.at).reach() + 1.2) / 1.28;
+    ring.at = {item.look.at.position, 0, s, s};
+  }
+  return ring;
+}
+
+}  // namespace
+
+ordered_json level_document(const Theme& theme, const LevelLayout& layout) {
+  const Box& b = layout.bounds;
+  const Point centre = b.center();
+  ordered_json children = ordered_json::array();
+  ordered_json backdrop = ordered_json::array();
+  for (const auto& s : layout.backdrop) backdrop.push_back(sprite_node(s, {0, 0}));
+  children.push_back(group("Backdrop", "backdrop", backdrop));
+
+  std::vector<std::string> animated;
+  ordered_json area_pos = ordered_json::array(), colliders = ordered_json::array();
+  for (std::size_t a = 0; a < layout.areas.size(); ++a) {
+    children.push_back(area_node(theme, layout.areas[a], a, animated));
+    area_pos.push_back(vec3(layout.areas[a].band.center(), camera_depth));
+    colliders.push_back("area" + std::to_string(a));
+  }
+
+  const Point area0 = layout.areas[0].band.center();
+  children.push_back(
+      helper_node("Plane", "plane",
+                  {"emoji_airplane", {{area0.x, area0.y + 14}, 0, 4, 4}, order::plane, {1, 1, 1, 1}, false}));
+  children.push_back(
+      helper_node("MagnifyingCircle", "magnifying_circle",
+                  {"ui_ring", {area0, 0, 3, 3}, order::magnifying_circle, {1, 1, 1, 1}, false}));
+  // Transparent until the tutorial fades it in; large enough to darken any view of the level.
+  children.push_back(helper_node("TutorailBG", "tutorial_bg",
+                                 {"ui_white",
+                                  {centre, 0, (b.w + 60) / 0.08, (b.h + 60) / 0.08},
+                                  order::tutorial_backdrop,
+                                  {0.04, 0.04, 0.1, 0},
+                                  false}));
+  const SpritePlacement first = tutorial_ring(layout, 0), second = tutorial_ring(layout, 1);
+  children.push_back(helper_node("tutorailmask", "tutorial_mask", first));
+  children.push_back(helper_node("secondTutorailmask", "second_tutorial_mask", second));
+
+  ordered_json holder{{"type", "AreaHolder"},
+                      {"Plane", "plane"},
+                      {"MagnifyingCircle", "magnifying_circle"},
+                      {"TutorailBG", "tutorial_bg"},
+                      {"tutorailmask", "tutorial_mask"},
+                      {"secondTutorailmask", "second_tutorial_mask"},
+                      {"secondTutorailPos", vec3(second.at.position, camera_depth)},
+                      {"isRelaxingLevel", theme.relaxing},
+                      {"isSeprateItemIcons", theme.separate_icons},
+                      {"minCamValue", round2(theme.min_cam)},
+                      {"maxCamValue", round2(theme.max_cam)},
+                      {"spriteRendererDataList", animated},
+                      {"areaProps",
+                       {{"isPopable", theme.popable},
+                        {"AreaPos", area_pos},
+                        {"AreaObjNum", theme.thresholds},
+                        {"areaColliders", colliders}}}};
+
+  Node root;
+  root.name = theme.level;
+  root.id = "level";
+  root.components.push_back({{"type", "LevelInfo"},
+                             {"levelName", theme.level},
+                             {"displayName", theme.display_name},
+                             {"picture", theme.picture}});
+  root.components.push_back(holder);
+  root.children = std::move(children);
+  return root.json();
+}
+
+std::string document_text(const ordered_json& document) { return document.dump(1) + "\n"; }
+
+ordered_json friendly_names(const std::vector<Theme>& themes) {
+  std::map<std::string, std::pair<std::string, std::string>> names;  // name -> friendly, theme
+  for (const Theme& t : themes)
+    for (const ItemKind& k : t.items) {
+      auto [it, added] = names.emplace(k.name, std::pair{k.friendly, t.level});
+      if (!added && it->second.first != k.friendly)
+        throw ThemeError(t.level + ": item '" + k.name + "' is called \"" + k.friendly + "\" here but \"" +
+                         it->second.first + "\" in " + it->second.second);
+    }
+  ordered_json out = ordered_json::object();
+  for (const auto& [name, entry] : names) out[name] = entry.first;
+  return out;
+}
+
+}  // namespace levelgen
