@@ -26,7 +26,10 @@ EventSystem::EventSystem(Engine& engine) : engine_(engine) {
     process(input.pointer_events(), input.wheel_delta(), input.pointer_position());
   });
   // Keeps driven Transforms current for code and dumps that read them between frames.
-  frame_end_listener_ = engine.phase(Phase::FrameEnd).add([this] { refresh_interface(engine_); });
+  frame_end_listener_ = engine.phase(Phase::FrameEnd).add([this] {
+    claimed_.clear();
+    refresh_interface(engine_);
+  });
   engine.input().set_interface_hit_test([this](Vec2 p) { return over_interface(p); });
 }
 
@@ -47,7 +50,11 @@ Graphic* EventSystem::hit_test(Vec2 screen_point) {
   return nullptr;
 }
 
-bool EventSystem::over_interface(Vec2 screen_point) { return enabled && hit_test(screen_point) != nullptr; }
+bool EventSystem::over_interface(Vec2 screen_point) {
+  if (!enabled) return false;
+  if (std::find(claimed_.begin(), claimed_.end(), screen_point) != claimed_.end()) return true;
+  return hit_test(screen_point) != nullptr;
+}
 
 Button* EventSystem::button_at(Vec2 screen_point) {
   Graphic* hit = hit_test(screen_point);
@@ -88,6 +95,7 @@ void EventSystem::pointer_down(const PointerEvent& e) {
   }
   Graphic* hit = hit_test(e.position);
   if (!hit) return;
+  claimed_.push_back(e.position);
   Press press;
   press.id = e.id;
   press.start = e.position;

@@ -8,7 +8,9 @@
 // under the pointer.
 //
 // The touch camera asks Input::over_interface(), answered here: any raycast-target graphic under
-// the point (not under a non-blocking canvas group) keeps the pointer from the world.
+// the point (not under a non-blocking canvas group) keeps the pointer from the world. A press the
+// interface took this frame keeps its point claimed until the frame ends, even if its click hid
+// the element: a quick tap that closes a popup must not also land in the scene behind it.
 
 #include <vector>
 
@@ -69,6 +71,7 @@ class EventSystem {
   Event<>::Id input_listener_ = 0;
   Event<>::Id frame_end_listener_ = 0;
   std::vector<Press> presses_;
+  std::vector<Vec2> claimed_;  // where presses landed on the interface this frame
 };
 
 }  // namespace engine::ui

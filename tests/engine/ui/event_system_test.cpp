@@ -48,6 +48,26 @@ TEST_F(EventSystemTest, TapOnAButtonClicksItAndIsOverTheInterfaceTapBesideIsNot)
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(EventSystemTest, QuickTapThatClosesAPopupStaysOffTheWorld) {
+  Button* close = button_at("Close", {540, 960});
+  close->on_click.add([close] { close->game_object().set_active(false); });
+  // What the touch camera does: ask at each press, after the interface has had the pointer.
+  std::vector<bool> seen_as_interface;
+  engine.phase(engine::Phase::Input).add([&] {
+    for (const auto& e : engine.input().pointer_events())
+      if (e.type == engine::PointerEvent::Type::Down) seen_as_interface.push_back(over(e.position));
+  });
+  engine.input().queue_pointer({engine::PointerEvent::Type::Down, 0, {540, 960}});
+  engine.input().queue_pointer({engine::PointerEvent::Type::Up, 0, {540, 960}});
+  frames(1);
+  EXPECT_FALSE(close->game_object().active_self());
+  EXPECT_EQ(seen_as_interface, (std::vector<bool>{true}));
+  // The claim ends with the frame: the spot belongs to the world again.
+  EXPECT_FALSE(over({540, 960}));
+  tap({540, 960});
+  EXPECT_EQ(seen_as_interface, (std::vector<bool>{true, false}));
+}
+
 TEST_F(EventSystemTest, TopMostTargetTakesThePointer) {
   int lower = 0, upper = 0, popup = 0;
   button_at("Lower", {540, 960}, nullptr, &lower);
