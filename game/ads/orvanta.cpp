@@ -1,0 +1,203 @@
+#include "game/ads/orvanta.hpp"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <string_view>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/device/application.hpp"
+#include "engine/store/settings_store.hpp"
+#include "game/services/byte_brew_helper.hpp"
+#include "game/services/live_instance.hpp"
+
+namespace {
+engine::Ref<Orvanta> live_orvanta;
+}
+
+std::string member_name(Orvanta::Placeholders value) {
+  static constexpr std::array<std::string_view, 13> names{
+      "Default",   "Menu",    "Selection", "Selection1", "LevelComplete", "LevelFailed", "GamePlay",
+      "GamePlay1", "AdBreak", "Revive",    "Reward",     "SkipLevel",     "Shop"};
+  const auto index = static_cast<long long>(value);
+  if (index >= 0 && static_cast<std::size_t>(index) < names.size())
+    return std::string(names[static_cast<std::size_t>(index)]);
+  return std::to_string(index);
+}
+
+Orvanta& Orvanta::Instance() { return live_instance_or_bare(live_orvanta, "Orvanta"); }
+Orvanta* Orvanta::instance_or_null() { return find_live_instance(live_orvanta); }
+
+void Orvanta::on_created() {
+  if (!live_orvanta) live_orvanta = this;
+}
+
+void Orvanta::on_destroyed() {
+  if (live_orvanta.get() == this) live_orvanta = nullptr;
+}
+
+void Orvanta::log(const std::string& msg) {
+  if (EnableLogs) {
+    engine::log::info("Orvanta: " + msg);
+  } else if (logOnce) {
+    logOnce = false;
+    engine::log::info("Orvanta: All Logs are Disabled");
+  }
+}
+
+void Orvanta::LogException(const std::string& msg) { log("Exception Helper Message: " + msg); }
+
+bool Orvanta::checkForInternetOnly() const {
+  return engine().service<engine::Application>().internet_reachability() !=
+         engine::NetworkReachability::NotReachable;
+}
+
+bool Orvanta::ShowInterestitial(Placeholders placeHolderName, const std::string& subPlaceholder,
+                                Callback interAdClosed) {
+  Placeholder_Inter = placeHolderName;
+  Inter_subPlaceholder = subPlaceholder;
+  log(fmt::format("ShowInterestitial {} {}", member_name(placeHolderName), subPlaceholder));
+  // No network can show it yet; the caller carries on by itself, and a closed callback would only
+  // run when an interstitial closes.
+  (void)interAdClosed;
+  return false;
+}
+
+void Orvanta::showRewardedVideoAds(Placeholders placeHolderName, const std::string& subPlaceholder,
+                                   Callback rewardedAdCompleted, Callback rewardedFailedCallback) {
+  Placeholder_RV = placeHolderName;
+  RV_subPlaceholder = subPlaceholder;
+  log(fmt::format("showRewardedVideoAds {} {}", member_name(placeHolderName), subPlaceholder));
+  (void)rewardedAdCompleted;
+  fail_later(std::move(rewardedFailedCallback));
+}
+
+void Orvanta::showRVInter(Placeholders placeHolderName, const std::string& subPlaceholder,
+                          Callback rewardedAdCompleted, Callback rewardedFailedCallback) {
+  Placeholder_RVInter = placeHolderName;
+  RVInter_subPlaceholder = subPlaceholder;
+  log(fmt::format("showRVInter {} {}", member_name(placeHolderName), subPlaceholder));
+  (void)rewardedAdCompleted;
+  fail_later(std::move(rewardedFailedCallback));
+}
+
+// A network answers a show request on a later frame, never inside the caller's own call.
+void Orvanta::fail_later(Callback failed) {
+  if (!failed) return;
+  start_routine([](Callback fn) -> engine::Routine {
+    co_await engine::next_frame();
+    fn();
+  }(std::move(failed)));
+}
+
+void Orvanta::ShowBanner(Placeholders BannerAdPlaceholderName, const std::string& subPlaceholder, AdmobAdSize,
+                         AdmobAdPosition, MaxBannerPosition, bool) {
+  Placeholder_Banner = BannerAdPlaceholderName;
+  banner_subPlaceholder = subPlaceholder;
+  log(fmt::format("ShowBanner {} {}", member_name(BannerAdPlaceholderName), subPlaceholder));
+}
+
+void Orvanta::showBigBanner(Placeholders BannerAdPlaceholderName, const std::string& subPlaceholder,
+                            AdmobAdPosition, MaxBannerPosition) {
+  Placeholder_BigBanner = BannerAdPlaceholderName;
+  Bigbanner_subPlaceholder = subPlaceholder;
+  log(fmt::format("showBigBanner {} {}", member_name(BannerAdPlaceholderName), subPlaceholder));
+}
+
+void Orvanta::hideBanner() { log("hideBanner"); }
+void Orvanta::hideBigBanner() { log("hideBigBanner"); }
+
+bool Orvanta::isInterestitialAvailable(Placeholders, bool) { return false; }
+bool Orvanta::isRewardedVideoAvailable(Placeholders, bool) { return false; }
+bool Orvanta::isRewardedInterestitialAvailble() { return false; }
+
+bool Orvanta::ShowRateUsDialog(int currentGameLevel) {
+  log(fmt::format("ShowRateUsDialog {}", currentGameLevel));
+  return false;
+}
+
+void Orvanta::openReviewDialogByGoogle() { log("openReviewDialogByGoogle"); }
+
+void Orvanta::setUserReviewValue(int value) { engine::store::settings().set_int("userhasreviewed", value); }
+int Orvanta::getUserReviewValue() const { return engine::store::settings().get_int("userhasreviewed", 0); }
+
+void Orvanta::setAdBreakCallBack(Callback, bool runOnlyOnce) {
+  log(fmt::format("setAdBreakCallBack {}", runOnlyOnce ? "True" : "False"));
+}
+
+void Orvanta::stopAdBreakLogic() { log("stopAdBreakLogic"); }
+
+void Orvanta::logEvent(const std::string& eventName) { FirebaseManager::Instance().logEvent(eventName); }
+
+void Orvanta::logEventWithStringValueParameter(const std::string& eventName, const std::string& parameterName,
+                                               const std::string& parameterValue) {
+  FirebaseManager::Instance().LogEventWithStringValueParameter(eventName, parameterName, parameterValue);
+}
+
+void Orvanta::logEventWithIntValueParameter(const std::string& eventName, const std::string& parameterName,
+                                            long parameterValue) {
+  FirebaseManager::Instance().logEventWithIntValueParameter(eventName, parameterName, parameterValue);
+}
+
+void Orvanta::logLevelProgression(FirebaseManager::LevelStatus levelStatus,
+                                  FirebaseManager::LevelType levelType, int LevelNumber,
+                                  FirebaseManager::LevelFailReason levelFailReason) {
+  FirebaseManager::Instance().logLevelProgression(levelStatus, levelType, LevelNumber, levelFailReason);
+}
+
+void Orvanta::logPowerUpUsage(FirebaseManager::PowerUpNames PowerUpNameStanderdized,
+                              const std::string& powerUpNameAsPerGame) {
+  FirebaseManager::Instance().logPowerUpUsage(PowerUpNameStanderdized, powerUpNameAsPerGame);
+}
+
+long Orvanta::getRemoteLong(const std::string& key, long DefaultValue) {
+  return FirebaseManager::Instance().GetRemoteLong(key, DefaultValue);
+}
+bool Orvanta::getRemoteValuebool(const std::string& key, bool DefaultValue) {
+  return FirebaseManager::Instance().GetRemoteValueBool(key, DefaultValue);
+}
+double Orvanta::getValueDouble(const std::string& key, double DefaultValue) {
+  return FirebaseManager::Instance().GetRemoteValueDouble(key, DefaultValue);
+}
+std::string Orvanta::getValueString(const std::string& key, const std::string& DefaultValue) {
+  return FirebaseManager::Instance().GetRemoteValueString(key, DefaultValue);
+}
+
+void Orvanta::setFirebaseRemoteFuntionsForGameLogic(
+    FirebaseManager::CustomDefaultsHook customRemoteValuesFuntion,
+    FirebaseManager::PullHook PullGameLogicRemoteFuntion) {
+  FirebaseManager::Instance().setFirebaseRemoteValuesGameLogicFN(std::move(customRemoteValuesFuntion),
+                                                                 std::move(PullGameLogicRemoteFuntion));
+}
+
+void Orvanta::setByteFuntionsForGameLogic(Callback PullGameLogicRemoteFuntion) {
+  ByteBrewHelper* helper = ByteBrewHelper::Instance();
+  if (!helper) {
+    byteBrewHelperRemoteFuntion = std::move(PullGameLogicRemoteFuntion);
+    log("ByteBerewHelper Instance Was Null. Will Initialize it Later.");
+    return;
+  }
+  if (!EnableByteBrew) {
+    log("ByteBrew is Used but Disabled from Orvanta Prefab. Enable it to avoid major issues.");
+    return;
+  }
+  helper->setRemoteConfigOnSuccess(std::move(PullGameLogicRemoteFuntion));
+  callByteBrewRemoteOnce = true;
+}
+
+void Orvanta::EnableByteBrewAndAppsFlyer() {
+  if (EnableByteBrew) {
+    if (engine::GameObject* obj = ByteBrewHelperObj.get()) obj->set_active(true);
+    ByteBrewHelper* helper = ByteBrewHelper::Instance();
+    if (helper && byteBrewHelperRemoteFuntion && !callByteBrewRemoteOnce) {
+      callByteBrewRemoteOnce = true;
+      helper->setRemoteConfigOnSuccess(byteBrewHelperRemoteFuntion);
+      log("ByteBrew Remote is Set.");
+    }
+  }
+  if (EnableAppsflyer) {
+    if (engine::GameObject* obj = AppsFlyerObj.get()) obj->set_active(true);
+  }
+}

@@ -1,0 +1,171 @@
+#pragma once
+// The facade of the in-house ad framework: game code asks it for ads at a placement, and it
+// forwards analytics and remote-configuration calls to their owners. It lives for the whole run.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
+#include "game/services/firebase_manager.hpp"
+
+namespace engine {
+class GameObject;
+}
+
+class Orvanta : public engine::Component {
+ public:
+  enum class Placeholders {
+    Default,
+    Menu,
+    Selection,
+    Selection1,
+    LevelComplete,
+    LevelFailed,
+    GamePlay,
+    GamePlay1,
+    AdBreak,
+    Revive,
+    Reward,
+    SkipLevel,
+    Shop
+  };
+  // Banner sizes and anchors of the two networks.
+  enum class AdmobAdSize { Banner, AdaptiveBanner, MediumRectangle };
+  enum class AdmobAdPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
+  enum class MaxBannerPosition {
+    TopLeft,
+    TopCenter,
+    TopRight,
+    Centered,
+    BottomLeft,
+    BottomCenter,
+    BottomRight
+  };
+
+  using Callback = std::function<void()>;
+
+  static constexpr const char* sdkVersion = "Orvanta_5.0.1";
+
+  // The live facade; a bare one is made (and kept across scene changes) when none exists.
+  static Orvanta& Instance();
+  static Orvanta* instance_or_null();
+
+  // Framework log: "Orvanta: " + msg while logs are on.
+  void log(const std::string& msg);
+  void LogException(const std::string& msg);
+
+  // Ads. Until the networks are wired the requests are logged and answer that nothing showed.
+  bool ShowInterestitial(Placeholders placeHolderName, const std::string& subPlaceholder,
+                         Callback interAdClosed = {});
+  void showRewardedVideoAds(Placeholders placeHolderName, const std::string& subPlaceholder,
+                            Callback rewardedAdCompleted, Callback rewardedFailedCallback = {});
+  void showRVInter(Placeholders placeHolderName, const std::string& subPlaceholder,
+                   Callback rewardedAdCompleted, Callback rewardedFailedCallback = {});
+  void ShowBanner(Placeholders BannerAdPlaceholderName, const std::string& subPlaceholder,
+                  AdmobAdSize AdmobAdsize = AdmobAdSize::Banner,
+                  AdmobAdPosition AdmobAdPosition = AdmobAdPosition::Bottom,
+                  MaxBannerPosition bannerPosition = MaxBannerPosition::BottomCenter,
+                  bool isBannerExpandable = false);
+  void showBigBanner(Placeholders BannerAdPlaceholderName, const std::string& subPlaceholder,
+                     AdmobAdPosition AdmobAdPosition = AdmobAdPosition::Bottom,
+                     MaxBannerPosition bannerPosition = MaxBannerPosition::BottomCenter);
+  void hideBanner();
+  void hideBigBanner();
+  bool isInterestitialAvailable(Placeholders placeholder, bool loadNewRV = true);
+  bool isRewardedVideoAvailable(Placeholders placeholder, bool loadNewInter = true);
+  bool isRewardedInterestitialAvailble();
+  bool ShowRateUsDialog(int currentGameLevel);
+  void openReviewDialogByGoogle();
+  void setUserReviewValue(int value);
+  int getUserReviewValue() const;
+  bool isSDKInitialized() const { return AdsSDKInitialized; }
+  bool checkForInternetOnly() const;
+  void pauseOpenAdsTemporarily() { pauseOpenAds = true; }
+  void enableOpenAdsWhichWereTemporarilyPaused() { pauseOpenAds = false; }
+  bool isOpenAdsPaused() const { return pauseOpenAds; }
+  bool getIfOpenAdsArePaused() const { return pauseOpenAds; }
+  void setAdBreakCallBack(Callback YourAdBreakFuntion, bool runOnlyOnce);
+  void stopAdBreakLogic();
+
+  // Analytics, forwarded unchanged.
+  void logEvent(const std::string& eventName);
+  void logEventWithStringValueParameter(const std::string& eventName, const std::string& parameterName,
+                                        const std::string& parameterValue);
+  void logEventWithIntValueParameter(const std::string& eventName, const std::string& parameterName,
+                                     long parameterValue);
+  void logLevelProgression(
+      FirebaseManager::LevelStatus levelStatus, FirebaseManager::LevelType levelType, int LevelNumber,
+      FirebaseManager::LevelFailReason levelFailReason = FirebaseManager::LevelFailReason::NotApplicable);
+  void logPowerUpUsage(FirebaseManager::PowerUpNames PowerUpNameStanderdized,
+                       const std::string& powerUpNameAsPerGame);
+
+  // Remote values, forwarded.
+  long getRemoteLong(const std::string& key, long DefaultValue);
+  bool getRemoteValuebool(const std::string& key, bool DefaultValue);
+  double getValueDouble(const std::string& key, double DefaultValue);
+  std::string getValueString(const std::string& key, const std::string& DefaultValue);
+
+  // The game's remote-value hooks.
+  void setFirebaseRemoteFuntionsForGameLogic(FirebaseManager::CustomDefaultsHook customRemoteValuesFuntion,
+                                             FirebaseManager::PullHook PullGameLogicRemoteFuntion);
+  void setByteFuntionsForGameLogic(Callback PullGameLogicRemoteFuntion);
+  // Shows the ByteBrew and AppsFlyer objects when the game scene is entered.
+  void EnableByteBrewAndAppsFlyer();
+
+  bool getEnableLogs() const { return EnableLogs; }
+  void setEnableLogs(bool on) { EnableLogs = on; }
+  bool getenableFirebaseLogs() const { return enableFirebaseLogs; }
+  void setenableFirebaseLogs(bool on) { enableFirebaseLogs = on; }
+
+  // Editor settings.
+  bool EnableByteBrew = true;
+  bool EnableAppsflyer = true;
+  engine::Ref<engine::GameObject> ByteBrewHelperObj;
+  engine::Ref<engine::GameObject> AppsFlyerObj;
+
+  // Switches of the placement document, at their creation values.
+  bool EnableLogs = true;
+  bool DoubleBannerAds = true;
+  bool EnableNoInternetCheck = false;
+  bool EnableQualityControl = false;
+  int adTimerInter = 0;
+  bool enableFirebaseLogs = true;
+  float maxWaitToShowOpenAd = 10;
+  int UserReviewLevelNo = 3;
+  bool isTestModeEnabled = false;
+  bool EnableForceUpdate = true;
+  bool EnableAdBreak = false;
+  int AdBreakTimer = 60;
+  bool byPassCutomRateUsDialog = false;
+  bool LogAFExtraEvents = false;
+
+  // Run-time state.
+  int UserDayPlayingTheGame = 0;
+  bool AdsSDKInitialized = false;
+  bool SDKInitCallSent = false;
+  bool pauseOpenAds = false;
+  bool logOnce = true;
+  Callback byteBrewHelperRemoteFuntion;
+  bool callByteBrewRemoteOnce = false;
+
+  Placeholders Placeholder_Banner = Placeholders::Default;
+  Placeholders Placeholder_BigBanner = Placeholders::Default;
+  Placeholders Placeholder_Inter = Placeholders::Default;
+  Placeholders Placeholder_RV = Placeholders::Default;
+  Placeholders Placeholder_RVInter = Placeholders::Default;
+  std::string banner_subPlaceholder = "Default";
+  std::string Bigbanner_subPlaceholder = "Default";
+  std::string Inter_subPlaceholder = "Default";
+  std::string RV_subPlaceholder = "Default";
+  std::string RVInter_subPlaceholder = "Default";
+
+ protected:
+  void on_created() override;
+  void on_destroyed() override;
+
+ private:
+  void fail_later(Callback failed);
+};
+
+std::string member_name(Orvanta::Placeholders value);

@@ -1,0 +1,127 @@
+#pragma once
+// The game's road to Firebase Remote Config and to the three analytics services. One instance per
+// run, created on first use of Instance(); it holds no scene object.
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "engine/device/wall_clock.hpp"
+
+namespace engine {
+class Engine;
+}
+
+class FirebaseManager {
+ public:
+  enum class LevelStatus { LevelStart, LevelFailed, LevelComplete, LevelSkip };
+  enum class LevelType {
+    Classic,
+    Boss,
+    Multiplayer,
+    Challenge,
+    MetaGame,
+    Puzzle,
+    Mode1,
+    Mode2,
+    Mode3,
+    WordMode,
+    HardMode,
+    SpecialMode,
+    Mission
+  };
+  enum class LevelFailReason { NotApplicable, OutOfTime, OutOfMoves, Collided, OutOfHealth };
+  enum class AdFormats {
+    Banner,
+    MedRect,
+    OpenAd,
+    Interestitial,
+    RewardedVideo,
+    RewardedInterestitial,
+    NativeAds
+  };
+  enum class AdStatus { AdRequest, AdClick, AdPaid, AdFailedToShow };
+  enum class PowerUpNames {
+    PowerUp1,
+    PowerUp2,
+    PowerUp3,
+    PowerUp4,
+    PowerUp5,
+    PowerUp6,
+    PowerUp7,
+    PowerUp8,
+    PowerUp9,
+    PowerUp10
+  };
+
+  // Remote defaults by key: text, whole numbers, decimals or truth values.
+  using RemoteDefaults = std::map<std::string, nlohmann::json>;
+  using CustomDefaultsHook = std::function<void(RemoteDefaults&)>;
+  using PullHook = std::function<void()>;
+
+  explicit FirebaseManager(engine::Engine& engine);
+
+  static FirebaseManager& Instance();
+
+  bool isFirebaseOkToUse() const { return _FirebaseOkToUse; }
+  void setFirebaseRemoteValuesGameLogicFN(CustomDefaultsHook customRemoteValuesFuntion,
+                                          PullHook GameLogicRemoteValuesFuntion);
+
+  // Typed reads: the caller's default until the service is ready or when reading fails.
+  long GetRemoteLong(const std::string& key, long defaultValue);
+  bool GetRemoteValueBool(const std::string& key, bool defaultValue);
+  double GetRemoteValueDouble(const std::string& key, double defaultValue);
+  std::string GetRemoteValueString(const std::string& key, const std::string& defaultValue);
+
+  bool IsTesting();
+  double getTestingAppVersionValue();
+
+  // The interstitial delay clock.
+  static void setTime1ForAds();
+  static bool isDealayCompleteForAds();
+
+  bool isQualityPoor() const;
+
+  // Analytics.
+  void logEvent(const std::string& eventName);
+  void logEventWithIntValueParameter(const std::string& eventName, const std::string& parameterName,
+                                     long parameterValue);
+  void LogEventWithStringValueParameter(const std::string& eventName, const std::string& parameterName,
+                                        const std::string& parameterValue);
+  void logLevelProgression(LevelStatus levelStatus, LevelType levelType, int LevelNumber,
+                           LevelFailReason levelFailReason);
+  void logPowerUpUsage(PowerUpNames powerUpNameStandardized, const std::string& powerUpNameAsPerGame);
+
+  // Switches copied from the ads configuration.
+  bool logAdRequests = false;
+  bool logBannerAdData = false;
+  bool EnableNativeAds = false;
+  bool EnableQualityAdjuster = false;
+  bool KeepCheckingQuality = false;
+  bool DisableSDKOnLowMemory = false;
+  bool SendRevDataToBB = false;
+
+  // The last level progression, attached to later power-up and ad events.
+  int currentLevelNumber = -1;
+  std::string currentLevelType = "Default";
+  std::string currentLevelStatus = "Default";
+
+  bool canCallStartUpScene = true;
+  std::string AdsJson;
+  std::string LTVjson;
+  double LtvDay1Top10 = 0, LtvDay1Top20 = 0, LtvDay1Top30 = 0, LtvDay1Top40 = 0, LtvDay1Top50 = 0;
+
+  engine::UtcSeconds Time1ForAds{};
+
+ protected:
+  friend class FirebaseManagerTestAccess;
+  bool _FirebaseOkToUse = false;
+  CustomDefaultsHook customRemoteValuesFuntion;
+  PullHook setGameLogicRemoteValuesFuntion;
+
+ private:
+  engine::Engine& engine_;
+};
