@@ -152,6 +152,14 @@ std::vector<DrawItem> collect_draw_items(Engine& engine) {
   return out;
 }
 
+void refresh_subtree(RectTransform& element) {
+  element.refresh();
+  GameObject& object = element.game_object();
+  if (!object.active_in_hierarchy()) return;
+  const Frame frame = element.frame_raw();
+  visit(object, frame, Walk{element.canvas(), group_state(object), {}, nullptr});
+}
+
 void refresh_interface(Engine& engine) {
   for (Canvas* canvas : engine.service<CanvasRegistry>().in_draw_order()) walk_canvas(*canvas, nullptr);
 }

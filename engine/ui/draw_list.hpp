@@ -85,5 +85,8 @@ void collect_draw_items(Canvas& canvas, std::vector<DrawItem>& out);
 
 // Brings layout and driven Transforms of every canvas up to date.
 void refresh_interface(Engine& engine);
+// The same for one element and everything below it, for code that reads Transforms (local
+// positions of laid-out children, say) right after changing the interface in the same frame.
+void refresh_subtree(RectTransform& element);
 
 }  // namespace engine::ui

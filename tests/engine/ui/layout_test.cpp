@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/ui/content_size_fitter.hpp"
+#include "engine/ui/draw_list.hpp"
 #include "engine/ui/grid_layout_group.hpp"
 #include "engine/ui/layout_element.hpp"
 #include "engine/ui/layout_group.hpp"
@@ -165,6 +166,24 @@ TEST_F(LayoutTest, ContentSizeFitterGrowsWithTheList) {
   child({300, 100});
   EXPECT_TRUE(near_rect(holder->world_rect(), {0, 1920 - 470, 1080, 470}));
   EXPECT_TRUE(near_rect(children[3]->world_rect(), {0, 1920 - 450, 300, 100}));
+}
+
+TEST_F(LayoutTest, RefreshedSubtreeShowsLaidOutPlacesInTheTransforms) {
+  auto* row = group<ui::HorizontalLayoutGroup>({400, 200});
+  row->spacing = 20;
+  for (int i = 0; i < 3; ++i) child({100, 100});
+  ui::refresh_subtree(*holder);
+  // Local positions of the children's pivots, from the group's centre.
+  EXPECT_FLOAT_EQ(children[0]->transform().local_position.x, -150);
+  EXPECT_FLOAT_EQ(children[2]->transform().local_position.x, 90);
+  // A child added this frame is placed as soon as the subtree is refreshed again.
+  child({100, 100});
+  ui::refresh_subtree(*holder);
+  EXPECT_FLOAT_EQ(children[3]->transform().local_position.x, 210);
+  // Layout keeps its children in place against stray Transform writes.
+  children[1]->transform().local_position.x = 999;
+  ui::refresh_subtree(*holder);
+  EXPECT_FLOAT_EQ(children[1]->transform().local_position.x, -30);
 }
 
 }  // namespace
