@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -57,6 +58,9 @@ std::optional<long long> parse_duration_seconds(std::string_view text) {
   std::string_view digits = text.substr(0, text.size() - 1);
   auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
   if (ec != std::errc() || ptr != digits.data() + digits.size() || v < 0) return std::nullopt;
+  // Ten thousand years is more than any test needs, and keeps the clock's arithmetic in range.
+  constexpr long long longest = 10000LL * 366 * 86400;
+  if (v > longest / it->second) return std::nullopt;
   return v * it->second;
 }
 
@@ -64,10 +68,21 @@ namespace {
 
 bool is_number(const std::string& s) { return parse_number(s).has_value(); }
 bool is_bool(const std::string& s) { return s == "true" || s == "false"; }
+// Bounds that keep every number a command takes convertible to the type it ends up in.
+constexpr double kLongestSeconds = 1e6;  // more than eleven days of frames
+constexpr double kFarthest = 1e9;        // screen and world coordinates, wheel steps
+
+bool in_range(const std::string& s, double lo, double hi) {
+  auto v = parse_number(s);
+  return v && *v >= lo && *v <= hi;
+}
 bool is_int(const std::string& s) {
   auto v = parse_number(s);
-  return v && std::floor(*v) == *v;
+  return v && std::floor(*v) == *v && *v >= std::numeric_limits<int>::min() &&
+         *v <= std::numeric_limits<int>::max();
 }
+bool is_seconds(const std::string& s) { return in_range(s, 0, kLongestSeconds); }
+bool is_coordinate(const std::string& s) { return in_range(s, -kFarthest, kFarthest); }
 
 std::string want(std::size_t n_min, std::size_t n_max, std::size_t got, const std::string& what) {
   if (got < n_min || got > n_max)
@@ -145,21 +160,21 @@ ParseResult parse_line(std::string_view text, int line_number) {
 
   if (name == "wait") {
     e = want(1, 1, n, name);
-    if (e.empty() && (!is_number(a[0]) || *parse_number(a[0]) < 0)) e = "wait takes seconds";
+    if (e.empty() && !is_seconds(a[0])) e = "wait takes seconds (up to a million)";
   } else if (name == "frames") {
     e = want(1, 1, n, name);
     if (e.empty() && (!is_int(a[0]) || *parse_number(a[0]) < 0)) e = "frames takes a whole number";
   } else if (name == "until") {
     if (n < 2) {
       e = "until takes CHECK... TIMEOUT";
-    } else if (!is_number(a.back())) {
-      e = "until: the last argument must be a timeout in seconds";
+    } else if (!is_seconds(a.back())) {
+      e = "until: the last argument must be a timeout in seconds (up to a million)";
     } else {
       e = check_shape_error(std::vector<std::string>(a.begin(), a.end() - 1));
     }
   } else if (name == "tap") {
     e = want(2, 2, n, name);
-    if (e.empty() && (!is_number(a[0]) || !is_number(a[1]))) e = "tap takes X Y";
+    if (e.empty() && (!is_coordinate(a[0]) || !is_coordinate(a[1]))) e = "tap takes X Y";
   } else if (name == "tap-item") {
     e = want(1, 2, n, name);
     if (e.empty() && n == 2 && (!is_int(a[1]) || *parse_number(a[1]) < 1))
@@ -169,14 +184,13 @@ ParseResult parse_line(std::string_view text, int line_number) {
   } else if (name == "drag") {
     e = want(5, 5, n, name);
     for (std::size_t i = 0; e.empty() && i < n; ++i)
-      if (!is_number(a[i])) e = "drag takes X1 Y1 X2 Y2 S";
+      if (i < 4 ? !is_coordinate(a[i]) : !is_seconds(a[i])) e = "drag takes X1 Y1 X2 Y2 S";
   } else if (name == "pinch") {
     e = want(2, 2, n, name);
-    if (e.empty() && (!is_number(a[0]) || !is_number(a[1]) || *parse_number(a[0]) <= 0))
-      e = "pinch takes FACTOR S";
+    if (e.empty() && (!in_range(a[0], 1e-6, 1e6) || !is_seconds(a[1]))) e = "pinch takes FACTOR S";
   } else if (name == "wheel") {
     e = want(1, 1, n, name);
-    if (e.empty() && !is_number(a[0])) e = "wheel takes DELTA";
+    if (e.empty() && !is_coordinate(a[0])) e = "wheel takes DELTA";
   } else if (name == "key") {
     e = want(1, 1, n, name);
     if (e.empty() && !kKeys.count(a[0])) e = "unknown key '" + a[0] + "'";
@@ -185,7 +199,7 @@ ParseResult parse_line(std::string_view text, int line_number) {
     if (e.empty() && a[0] != "lost" && a[0] != "gained") e = "focus takes lost|gained";
   } else if (name == "look-at") {
     e = want(2, 2, n, name);
-    if (e.empty() && (!is_number(a[0]) || !is_number(a[1]))) e = "look-at takes X Y";
+    if (e.empty() && (!is_coordinate(a[0]) || !is_coordinate(a[1]))) e = "look-at takes X Y";
   } else if (name == "net") {
     e = want(1, 1, n, name);
     if (e.empty() && a[0] != "on" && a[0] != "off") e = "net takes on|off";
@@ -195,11 +209,10 @@ ParseResult parse_line(std::string_view text, int line_number) {
     if (!plus && !set) e = "clock takes +DURATION (90s, 15m, 25h, 2d) or set YYYY-MM-DDTHH:MM:SS";
   } else if (name == "memory") {
     e = want(1, 1, n, name);
-    if (e.empty() && (!is_number(a[0]) || *parse_number(a[0]) < 0)) e = "memory takes MB";
+    if (e.empty() && !in_range(a[0], 0, std::numeric_limits<int>::max())) e = "memory takes MB";
   } else if (name == "battery") {
     e = want(2, 2, n, name);
-    if (e.empty() && (!is_number(a[0]) || *parse_number(a[0]) < 0 || *parse_number(a[0]) > 100 ||
-                      (a[1] != "charging" && a[1] != "discharging")))
+    if (e.empty() && (!in_range(a[0], 0, 100) || (a[1] != "charging" && a[1] != "discharging")))
       e = "battery takes PERCENT charging|discharging";
   } else if (name == "remote") {
     e = want(3, 3, n, name);
@@ -212,7 +225,8 @@ ParseResult parse_line(std::string_view text, int line_number) {
     if (e.empty() && n == 3 && a[2] != "int" && a[2] != "float" && a[2] != "text")
       e = "set-pref: the type is int, float or text";
     if (e.empty() && (n == 2 || a[2] == "int") && !is_int(a[1])) e = "set-pref: '" + a[1] + "' is not an int";
-    if (e.empty() && n == 3 && a[2] == "float" && !is_number(a[1]))
+    if (e.empty() && n == 3 && a[2] == "float" &&
+        !in_range(a[1], -std::numeric_limits<float>::max(), std::numeric_limits<float>::max()))
       e = "set-pref: '" + a[1] + "' is not a float";
   } else if (name == "delete-pref") {
     e = want(1, 1, n, name);

@@ -22,6 +22,15 @@ TEST(ScenarioRunnerTest, ParseErrorStopsBeforeAnythingRunsAndNamesTheLine) {
       {"set-pref Coins ten\n", "line 1"},
       {"clock set 2026-02-30T10:00:00\n", "line 1"},
       {"battery 150 charging\n", "line 1"},
+      // Numbers too large for what they turn into.
+      {"set-pref Coins 3000000000\n", "line 1"},
+      {"set-pref Speed 1e300 float\n", "line 1"},
+      {"frames 1e12\n", "line 1"},
+      {"wait 1e300\n", "line 1"},
+      {"tap 1e30 5\n", "line 1"},
+      {"tap-item Teddy 1e12\n", "line 1"},
+      {"clock +999999999999999d\n", "line 1"},
+      {"until active Main/Root true 1e300\n", "line 1"},
   };
   for (const auto& c : cases) {
     const Outcome r = run(c.script);
