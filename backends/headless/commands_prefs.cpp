@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -24,8 +26,10 @@ bool value_matches(const Value& stored, const std::string& expected) {
   const auto number = parse_number(expected);
   if (!number) return false;
   if (const auto* i = std::get_if<int>(&stored)) return *number == *i;
-  // Floats go to the store and back in single precision.
-  return static_cast<float>(*number) == std::get<float>(stored);
+  // The game's float arithmetic may land a few units in the last place away from the decimal
+  // written in the script.
+  const double found = std::get<float>(stored);
+  return std::abs(found - *number) <= 1e-6 * std::max(1.0, std::abs(*number));
 }
 
 }  // namespace

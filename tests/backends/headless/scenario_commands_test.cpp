@@ -120,6 +120,7 @@ TEST(ScenarioCommandsTest, PrefsAreWrittenCheckedAndListedByTheirType) {
   const char* const passing[] = {
       "set-pref Coins 50\nexpect pref Coins 50\nexpect pref Coins 50.0\n",
       "set-pref Speed 0.1 float\nexpect pref Speed 0.1\nset-pref Speed 5 float\nexpect pref Speed 5\n",
+      "set-pref Speed 0.3000001 float\nexpect pref Speed 0.3\n",
       "set-pref Name \"Big Bear\" text\nexpect pref Name \"Big Bear\"\n",
       "set-pref Code 007 text\nexpect pref Code 007\n",
       "set-pref Name x text\ndelete-pref Name\nexpect pref Name absent\ndelete-pref Never\n",
@@ -132,6 +133,8 @@ TEST(ScenarioCommandsTest, PrefsAreWrittenCheckedAndListedByTheirType) {
       {"set-pref Coins 50\nexpect pref Coins absent\n", "expected pref Coins absent, found int 50"},
       {"expect pref Ghost 1\n", "expected pref Ghost 1, found absent"},
       {"set-pref Speed 0.5 float\nexpect pref Speed 0.25\n", "found float 0.5"},
+      {"set-pref Speed 0.5 float\nexpect pref Speed 0.5001\n", "found float 0.5"},
+      {"set-pref Speed 0.5 float\nexpect pref Speed 1e300\n", "found float 0.5"},
       {"set-pref Code 007 text\nexpect pref Code 7\n", "expected pref Code 7, found text 007"},
       {"set-pref Lives 3\nexpect pref Lives three\n", "found int 3"},
   };
