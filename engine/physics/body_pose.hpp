@@ -16,8 +16,10 @@ struct Pose {
 
 inline Pose rigid_part(const Affine2& m) {
   float radians = 0;
-  if (m.a != 0 || m.b != 0) radians = std::atan2(m.b, m.a);
-  else if (m.c != 0 || m.d != 0) radians = std::atan2(-m.c, m.d);
+  if (m.a != 0 || m.b != 0)
+    radians = std::atan2(m.b, m.a);
+  else if (m.c != 0 || m.d != 0)
+    radians = std::atan2(-m.c, m.d);
   return {{m.tx, m.ty}, radians};
 }
 
@@ -26,8 +28,9 @@ inline Pose rigid_part(const Affine2& m) {
 inline Affine2 relative_to(Pose body, const Affine2& world) {
   const float cs = std::cos(body.radians), sn = std::sin(body.radians);
   const float dx = world.tx - body.position.x, dy = world.ty - body.position.y;
-  return {cs * world.a + sn * world.b,  -sn * world.a + cs * world.b, cs * world.c + sn * world.d,
-          -sn * world.c + cs * world.d, cs * dx + sn * dy,            -sn * dx + cs * dy};
+  return {cs * world.a + sn * world.b, -sn * world.a + cs * world.b,
+          cs * world.c + sn * world.d, -sn * world.c + cs * world.d,
+          cs * dx + sn * dy,           -sn * dx + cs * dy};
 }
 
 inline bool same(const Affine2& p, const Affine2& q) {

@@ -40,6 +40,8 @@ class Collider2D : public Component {
   Rigidbody2D* attached_rigidbody() const { return rigidbody_; }
   // Whether the shape is in the physics world now: shown, and not collapsed to nothing.
   bool in_world() const { return !fixtures_.empty(); }
+  // How many convex pieces of the shape are in the world (a concave outline has several).
+  std::size_t piece_count() const { return fixtures_.size(); }
   // Against the shape as the physics world holds it; a collider out of the world holds nothing.
   bool overlap_point(Vec2 world_point) const;
   // World bounding box of the outline under the current transform, in the world or not (a

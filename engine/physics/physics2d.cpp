@@ -26,8 +26,11 @@ Collider2D* collider_of(b2Fixture* fixture) {
   return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
 }
 
+// A query reports each piece of a shape; a shape of one piece can only come once, which keeps a
+// query under a crowd of shapes linear.
 void add_once(std::vector<Collider2D*>& out, Collider2D* c) {
-  if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+  if (c->piece_count() > 1 && std::find(out.begin(), out.end(), c) != out.end()) return;
+  out.push_back(c);
 }
 
 class PointQuery : public b2QueryCallback {

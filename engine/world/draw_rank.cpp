@@ -8,8 +8,10 @@ namespace engine::world {
 DrawRank draw_rank_of(const GameObject& object) {
   DrawRank rank;
   rank.z = object.transform().position().z;
-  for (const SpriteRenderer* r : object.get_components<SpriteRenderer>()) {
-    if (r->is_active_and_enabled()) {
+  // Walked by hand: picking ranks every collider under a tap, and this allocates nothing.
+  for (const auto& c : object.components()) {
+    const auto* r = dynamic_cast<const SpriteRenderer*>(c.get());
+    if (r && r->is_active_and_enabled()) {
       rank.sorting_order = r->sorting_order;
       break;
     }

@@ -51,6 +51,28 @@ TEST_F(PickTest, TheObjectDrawnOnTopWins) {
   }
 }
 
+TEST_F(PickTest, AmongEqualRanksTheLastInHierarchyWins) {
+  // Few ties are compared in pairs, many in one walk of the hierarchy: both must agree.
+  for (int count : {3, 12}) {
+    SCOPED_TRACE(count);
+    engine::GameObject* left = engine.create("left");
+    engine::GameObject* right = engine.create("right");
+    std::vector<engine::GameObject*> stack;
+    for (int i = 0; i < count; ++i)
+      stack.push_back(item("item" + std::to_string(i), {0, 0, 0}, {2, 2}, 4, i % 2 ? right : left));
+    // The last of the right-hand children, since "right" comes after "left" at the root.
+    const std::string last_right = "item" + std::to_string(count % 2 ? count - 2 : count - 1);
+    EXPECT_EQ(picked_at({0, 0}), last_right);
+    right->set_as_first_sibling();
+    const std::string last_left = "item" + std::to_string(count % 2 ? count - 1 : count - 2);
+    EXPECT_EQ(picked_at({0, 0}), last_left);
+    stack[0]->set_as_last_sibling();  // item0 was the first of the left ones
+    EXPECT_EQ(picked_at({0, 0}), "item0");
+    engine.destroy_immediate(left);
+    engine.destroy_immediate(right);
+  }
+}
+
 TEST_F(PickTest, HiddenAndInactiveThingsAreNotPicked) {
   engine::GameObject* back = item("back", {0, 0, 0}, {4, 4}, 1);
   engine::GameObject* front = item("front", {0, 0, 0}, {4, 4}, 2);
