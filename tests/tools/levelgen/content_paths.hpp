@@ -10,9 +10,12 @@
 
 namespace levelgen::testing {
 
+// The environment names the source tree when the test runner passes it on; otherwise it is found
+// from this file's own place in it.
 inline std::filesystem::path content_dir() {
-  const char* root = std::getenv("FINDABLES_SOURCE_DIR");
-  return std::filesystem::path(root ? root : ".") / "content";
+  if (const char* root = std::getenv("FINDABLES_SOURCE_DIR"); root && *root)
+    return std::filesystem::path(root) / "content";
+  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
 }
 
 inline std::string read_file(const std::filesystem::path& file) {
