@@ -22,7 +22,7 @@ Vec2 Canvas::size() const { return engine().screen().size() / scale_factor(); }
 
 bool Canvas::is_root() const {
   for (const GameObject* o = game_object().parent(); o; o = o->parent())
-    if (o->get_component<Canvas>()) return false;
+    if (parts_of(*o).canvas) return false;
   return true;
 }
 

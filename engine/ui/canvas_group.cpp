@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/game_object.hpp"
+#include "engine/ui/element_parts.hpp"
 
 namespace engine::ui {
 
@@ -18,7 +19,7 @@ GroupState group_state(const GameObject& object) {
   for (const GameObject* o = &object; o; o = o->parent()) chain.push_back(o);
   GroupState state;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    for (auto* g : (*it)->get_components<CanvasGroup>()) state = state.under(*g);
+    for (auto* g : parts_of(**it).groups) state = state.under(*g);
   return state;
 }
 

@@ -8,7 +8,7 @@ namespace engine::ui {
 
 ContentSizeFitter* active_size_fitter(const GameObject* object) {
   if (!object) return nullptr;
-  auto* fitter = object->get_component<ContentSizeFitter>();
+  auto* fitter = parts_of(*object).fitter;
   return fitter && fitter->is_active_and_enabled() ? fitter : nullptr;
 }
 

@@ -50,29 +50,38 @@ struct Walk {
   std::vector<DrawItem>* out = nullptr;
 };
 
-Frame element_frame(GameObject& object, RectTransform* rt, const Frame& parent) {
+// `parent_lays_out`: the parent has an active layout group, which places the children taking part.
+Frame element_frame(GameObject& object, RectTransform* rt, const Frame& parent, bool parent_lays_out) {
   if (!rt) return {Rect{}, parent.to_screen * object.transform().local_matrix()};
-  const bool by_layout = active_layout_group(object.parent()) && takes_part_in_layout(*rt);
+  const bool by_layout = parent_lays_out && takes_part_in_layout(*rt);
   if (!by_layout)
-    if (auto* fitter = active_size_fitter(&object)) fitter->apply({parent.rect.w, parent.rect.h});
+    if (auto* fitter = rt->parts().fitter; fitter && fitter->is_active_and_enabled())
+      fitter->apply({parent.rect.w, parent.rect.h});
   rt->sync_transform(rt->place_in(parent.rect).pivot_point, by_layout);
   const auto placed = rt->place_in(parent.rect);
   return {rt->local_rect(placed.size), parent.to_screen * rt->local_matrix(placed.pivot_point)};
 }
 
 void visit(GameObject& object, const Frame& frame, Walk walk) {
-  if (auto* group = active_layout_group(&object)) group->apply({frame.rect.w, frame.rect.h});
-  for (auto* g : object.get_components<CanvasGroup>()) walk.groups = walk.groups.under(*g);
+  const ElementParts& parts = parts_of(object);
+  LayoutGroup* layout = nullptr;
+  for (auto* g : parts.layout_groups)
+    if (g->is_active_and_enabled()) {
+      layout = g;
+      break;
+    }
+  if (layout) layout->apply({frame.rect.w, frame.rect.h});
+  for (auto* g : parts.groups) walk.groups = walk.groups.under(*g);
 
   const Rect bounds = bounds_of(corners_of(frame));
   if (walk.out) {
-    for (auto* graphic : object.get_components<Graphic>()) {
+    for (auto* graphic : parts.graphics) {
       if (!graphic->enabled()) continue;
       if (walk.clip && !overlaps(*walk.clip, bounds)) continue;
       DrawItem item;
       item.graphic = graphic;
       item.image = dynamic_cast<const Image*>(graphic);
-      item.text = dynamic_cast<const Text*>(graphic);
+      item.text = item.image ? nullptr : dynamic_cast<const Text*>(graphic);
       item.kind = item.image ? DrawKind::Image : item.text ? DrawKind::Text : DrawKind::Other;
       item.canvas = walk.canvas;
       item.frame = frame;
@@ -83,12 +92,11 @@ void visit(GameObject& object, const Frame& frame, Walk walk) {
       walk.out->push_back(item);
     }
   }
-  if (auto* mask = object.get_component<RectMask>(); mask && mask->enabled())
-    walk.clip = walk.clip ? intersect(*walk.clip, bounds) : bounds;
+  if (parts.mask && parts.mask->enabled()) walk.clip = walk.clip ? intersect(*walk.clip, bounds) : bounds;
 
   for (GameObject* child : object.children()) {
     if (!child->active_self()) continue;
-    visit(*child, element_frame(*child, rect_of(child), frame), walk);
+    visit(*child, element_frame(*child, rect_of(child), frame, layout != nullptr), walk);
   }
 }
 

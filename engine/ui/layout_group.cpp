@@ -20,7 +20,7 @@ Vec2 current_size(const RectTransform& child, Vec2 own_size) {
 
 LayoutGroup* active_layout_group(const GameObject* object) {
   if (!object) return nullptr;
-  for (auto* group : object->get_components<LayoutGroup>())
+  for (auto* group : parts_of(*object).layout_groups)
     if (group->is_active_and_enabled()) return group;
   return nullptr;
 }

@@ -32,14 +32,14 @@ Frame root_canvas_frame(const Canvas& canvas) {
 }  // namespace
 
 bool RectTransform::is_root_canvas() const {
-  const auto* canvas = game_object().get_component<Canvas>();
+  const auto* canvas = parts().canvas;
   return canvas && canvas->is_root();
 }
 
 Canvas* RectTransform::canvas() const {
   Canvas* found = nullptr;
   for (const GameObject* o = &game_object(); o; o = o->parent())
-    if (auto* c = o->get_component<Canvas>()) found = c;
+    if (auto* c = parts_of(*o).canvas) found = c;
   return found;
 }
 
@@ -57,7 +57,7 @@ Affine2 RectTransform::local_matrix(Vec2 pivot_point) const {
 }
 
 Frame RectTransform::frame_raw() const {
-  if (auto* c = game_object().get_component<Canvas>(); c && c->is_root()) return root_canvas_frame(*c);
+  if (auto* c = parts().canvas; c && c->is_root()) return root_canvas_frame(*c);
   const Frame parent = parent_frame_raw(game_object().parent());
   const Placement p = place_in(parent.rect);
   return {local_rect(p.size), parent.to_screen * local_matrix(p.pivot_point)};
@@ -86,7 +86,7 @@ void RectTransform::sync_transform(Vec2 pivot_point, bool by_layout) {
 
 void RectTransform::refresh() {
   GameObject& self = game_object();
-  if (auto* c = self.get_component<Canvas>(); c && c->is_root()) {
+  if (auto* c = parts().canvas; c && c->is_root()) {
     // The canvas's own Transform is driven so Transform-based reads below it land in screen pixels.
     Transform& t = self.transform();
     if (!self.parent()) {

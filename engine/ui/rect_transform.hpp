@@ -27,6 +27,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/ui/element_parts.hpp"
 
 namespace engine::ui {
 
@@ -114,8 +115,12 @@ class RectTransform : public Component {
   bool placed_by_layout() const;
   bool is_root_canvas() const;
 
+  // The interface components on this element's object.
+  const ElementParts& parts() const { return parts_cache_.get(game_object()); }
+
  private:
   std::optional<Vec2> written_position_;
+  mutable ElementPartsCache parts_cache_;
 };
 
 // The element's rectangle component, or null for objects that are not interface elements.
