@@ -129,6 +129,33 @@ TEST_F(DrawListTest, ItemsCarryWhatTheRendererNeeds) {
   EXPECT_TRUE(run.truncate);
 }
 
+// A component that is not part of the interface, as game scripts are.
+class Script : public engine::Component {};
+
+TEST_F(DrawListTest, WidgetsAddedOrRemovedAfterAWalkAreSeenByTheNext) {
+  auto* rt = element("Slot", {100, 100});
+  engine::GameObject& slot = rt->game_object();
+  auto* script = slot.add_component<Script>();
+  EXPECT_TRUE(ui::collect_draw_items(engine).empty());
+
+  // Swapped in place: the script goes, an image comes, the component count stays the same.
+  engine.destroy(script);
+  frames(1);
+  auto* picture = slot.add_component<ui::Image>();
+  auto items = ui::collect_draw_items(engine);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].graphic, picture);
+
+  engine.destroy(picture);
+  frames(1);
+  slot.add_component<ui::CanvasGroup>()->alpha = 0.5f;
+  auto* label = slot.add_component<ui::Text>();
+  items = ui::collect_draw_items(engine);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].graphic, label);
+  EXPECT_FLOAT_EQ(items[0].color.a, 0.5f);
+}
+
 TEST_F(DrawListTest, RefreshingKeepsTransformsWhereElementsAreDrawn) {
   auto* corner = element("Corner", {100, 100});
   corner->set_anchor({1, 0});
