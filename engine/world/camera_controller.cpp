@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/engine.hpp"
@@ -209,20 +208,6 @@ CameraDescription CameraController::describe() const {
   d.camera_controller_enabled = is_active_and_enabled();
   d.draggable = input && input->draggable;
   return d;
-}
-
-std::string describe_json(const CameraDescription& d) {
-  nlohmann::json j = {{"position", {d.position.x, d.position.y, d.position.z}},
-                      {"orthographicSize", d.orthographic_size},
-                      {"zoomMin", d.zoom_min},
-                      {"zoomMax", d.zoom_max},
-                      {"boundary", nullptr},
-                      {"touchInput", d.touch_input_enabled},
-                      {"cameraController", d.camera_controller_enabled},
-                      {"draggable", d.draggable}};
-  if (d.boundary)
-    j["boundary"] = {{"x", d.boundary->x}, {"y", d.boundary->y}, {"w", d.boundary->w}, {"h", d.boundary->h}};
-  return j.dump();
 }
 
 }  // namespace engine::world

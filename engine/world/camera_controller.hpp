@@ -13,7 +13,6 @@
 // everything, picks included.
 
 #include <optional>
-#include <string>
 
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
@@ -117,8 +116,5 @@ class CameraController : public Component {
   std::optional<Rect> boundary_rect_;
   std::optional<ViewState> settled_;
 };
-
-// The description as one JSON object for automation dumps.
-std::string describe_json(const CameraDescription& d);
 
 }  // namespace engine::world

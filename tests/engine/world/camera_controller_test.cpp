@@ -1,7 +1,6 @@
 #include "engine/world/camera_controller.hpp"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "world_fixture.hpp"
 
@@ -261,16 +260,6 @@ TEST_F(CameraControllerTest, DescribesItselfForDumps) {
   EXPECT_EQ(d.boundary, (Rect{-30, -40, 60, 80}));
   EXPECT_FALSE(d.touch_input_enabled);
   EXPECT_TRUE(d.camera_controller_enabled);
-
-  const auto j = nlohmann::json::parse(engine::world::describe_json(d));
-  EXPECT_EQ(j["position"], nlohmann::json::parse("[2, 3, -10]"));
-  EXPECT_EQ(j["orthographicSize"], 12);
-  EXPECT_EQ(j["zoomMin"], 11);
-  EXPECT_EQ(j["boundary"]["w"], 60);
-  EXPECT_EQ(j["touchInput"], false);
-  controller->clear_boundary();
-  EXPECT_TRUE(
-      nlohmann::json::parse(engine::world::describe_json(controller->describe()))["boundary"].is_null());
 }
 
 }  // namespace
