@@ -87,14 +87,14 @@ void RectTransform::sync_transform(Vec2 pivot_point, bool by_layout) {
 void RectTransform::refresh() {
   GameObject& self = game_object();
   if (auto* c = parts().canvas; c && c->is_root()) {
-    // The canvas's own Transform is driven so Transform-based reads below it land in screen pixels.
+    // The canvas's own Transform is driven so Transform-based reads below it land in screen pixels,
+    // also when scene data keeps the canvas under a plain grouping object.
     Transform& t = self.transform();
-    if (!self.parent()) {
-      const float s = c->scale_factor();
-      t.local_position.x = t.local_position.y = 0;
-      t.local_scale = {s, s, 1};
-      t.local_euler = {};
-    }
+    const float s = c->scale_factor();
+    const Vec2 above = t.parent() ? t.parent()->lossy_scale() : Vec2{1, 1};
+    t.set_position({0, 0, t.position().z});
+    t.set_rotation_z(0);
+    t.local_scale = {above.x != 0 ? s / above.x : s, above.y != 0 ? s / above.y : s, 1};
     return;
   }
   GameObject* parent = self.parent();

@@ -207,6 +207,17 @@ TEST_F(EventSystemTest, DraggingAScrollViewScrollsInsteadOfPressing) {
   // A tap (no movement beyond the threshold) still presses the row where it now is.
   tap({540, 1060});
   EXPECT_EQ(clicks, 1);
+
+  // A wheel step over the view scrolls it; one elsewhere does not.
+  const float before = content->anchored_position.y;
+  move({540, 1000});
+  engine.input().queue_wheel(-1);
+  frames(1);
+  EXPECT_NEAR(content->anchored_position.y, before + scroll->wheel_step, 0.5f);
+  engine.input().queue_pointer({engine::PointerEvent::Type::Move, 0, {100, 100}});
+  engine.input().queue_wheel(-1);
+  frames(1);
+  EXPECT_NEAR(content->anchored_position.y, before + scroll->wheel_step, 0.5f);
 }
 
 }  // namespace

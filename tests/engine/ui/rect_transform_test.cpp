@@ -149,6 +149,21 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{1440, 3200, 0.5f, 1.4907f, {966, 2146.6f}},  // geometric blend
                       ScaleCase{1920, 1080, 0.5f, 1, {1920, 1080}}));        // landscape window
 
+TEST_F(UiTest, CanvasUnderAGroupingObjectStillMapsToTheScreen) {
+  engine::GameObject* group = engine.create("Interface");
+  group->transform().local_position = {300, -40, 0};
+  group->transform().local_scale = {2, 2, 1};
+  auto* hud = engine::ui::create_canvas(engine, "Hud");
+  hud->game_object().set_parent(group);
+  engine.screen().set_size(540, 960);
+  auto* badge = engine::ui::create_element(hud->game_object(), "Badge");
+  badge->set_anchor({1, 1});
+  badge->anchored_position = {-100, -100};
+  badge->world_rect();
+  EXPECT_TRUE(near_point(badge->world_position(), {490, 910}));
+  EXPECT_TRUE(near_point(badge->transform().position().xy(), {490, 910}));
+}
+
 TEST_F(UiTest, ZeroSizedScreenKeepsAUsableScale) {
   engine.screen().set_size(0, 0);
   EXPECT_EQ(canvas->scale_factor(), 1);
