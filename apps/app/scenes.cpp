@@ -1,12 +1,12 @@
 #include "apps/app/scenes.hpp"
 
-#include "apps/app/demo_scene.hpp"
 #include "engine/core/engine.hpp"
+#include "game/scenes/scene_registry.hpp"
 
 namespace findables {
 
-void register_scenes(engine::Engine& engine) { engine.scenes().register_builder("Demo", build_demo_scene); }
+void register_scenes(engine::Engine& engine) { register_game_scenes(engine); }
 
-std::string first_scene_name() { return "Demo"; }
+std::string first_scene_name() { return first_game_scene(); }
 
 }  // namespace findables

@@ -1,0 +1,30 @@
+#pragma once
+// Base of the level starters: stores the level number, loads the level resource through the
+// cache, places a copy under a fresh level parent and hands it to the level controller.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/handle.hpp"
+#include "game/modes/level_info.hpp"
+
+class UIManagerTrove;
+
+class LevelManager : public engine::Component {
+ public:
+  engine::Ref<UIManagerTrove> UI;
+  engine::Ref<LevelInfo> CurrentLevel;
+  std::vector<LevelPathAndNames> withCloudsLevels;
+  std::vector<std::string> withCloudsLevelsPath;
+  engine::Ref<engine::GameObject> LevelParent;
+
+  void SetlevelByCount_LevelManager_Simple(int LvlNum);
+
+ private:
+  void place_level(const struct LevelAsset& asset);
+  // A level that cannot be shown leaves the player on the home screen.
+  void back_home();
+  void offLoadingWithDelay();
+};

@@ -1,0 +1,76 @@
+#include "game/modes/simple_levels_level_manager.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/player_pref_keys.hpp"
+#include "game/core/prefs.hpp"
+#include "game/core/service_calls.hpp"
+#include "game/modes/level_order.hpp"
+#include "game/play/level_manager_trove.hpp"
+#include "game/play/ui_manager_trove.hpp"
+
+namespace {
+constexpr const char* default_level_order = "Plush_Pals,cutie_pie,blocky,islands,mice_world,beach,city_park";
+}
+
+void SimpleLevels_LevelManager::LevelSettings() {
+  if (auto* gm = GameManager::instance) gm->gamemode = GameMode::Regular;
+  if (auto* ui = UIManagerTrove::instance) {
+    for (const auto* panel : {&ui->Ch_HardPanel, &ui->Ch_SpecialPanel, &ui->Ch_HardParent, &ui->Ch_SpParent,
+                              &ui->HomeUIPanels, &ui->lowerBar_Buttons})
+      set_shown(*panel, false);
+  }
+  engine::log::info("playing Simple level settings");
+}
+
+void SimpleLevels_LevelManager::SetlevelByCountSimple(int LvlNum) {
+  LevelSettings();
+  engine::log::info("SetlevelByCountSimple " + std::to_string(LvlNum));
+  if (auto* gm = GameManager::instance) {
+    gm->SetGamePlayState();
+    gm->CurrentLevelManager = this;
+  }
+  if (auto* ui = UIManagerTrove::instance) {
+    set_shown(ui->Appericiatepanel, false);
+    set_shown(ui->HomeUIPanels, false);
+    set_shown(ui->lowerBar_Buttons, false);
+    set_shown(ui->loadingPanel, true);
+  }
+  // The game-start interface: the clock runs and the menu gives way to the level screen.
+  engine().time().set_time_scale(1);
+  SetlevelByCount_LevelManager_Simple(LvlNum);
+  if (auto* controller = LevelManagerTrove::instance) controller->currentLevelNum = LvlNum;
+}
+
+int SimpleLevels_LevelManager::base_index_of(const std::string& levelName) const {
+  int index = 0;
+  for (std::size_t i = 0; i < withCloudsLevels.size(); ++i)
+    if (withCloudsLevels[i].levelName == levelName) index = static_cast<int>(i);
+  return index;
+}
+
+void SimpleLevels_LevelManager::store_order_once() {
+  if (!prefs::has(PlayerPrefKeys::LevelOrderPrefs)) {
+    const std::string order = service_calls::remote_string("LevelOrder", default_level_order);
+    prefs::store().set_string(PlayerPrefKeys::LevelOrderPrefs, order);
+    engine::log::error("levelOder" + order);
+  }
+  LevelOrderStrings = split_level_order(prefs::store().get_string(PlayerPrefKeys::LevelOrderPrefs));
+}
+
+int SimpleLevels_LevelManager::base_index_at_position(int position) {
+  store_order_once();
+  if (position < 0 || position >= static_cast<int>(LevelOrderStrings.size())) return 0;
+  return base_index_of(LevelOrderStrings[static_cast<std::size_t>(position)]);
+}
+
+void SimpleLevels_LevelManager::SetTutorialLevel() {
+  store_order_once();
+  const std::string first = LevelOrderStrings.empty() ? std::string() : LevelOrderStrings.front();
+  engine::log::error("levelName" + first);
+  const int index = base_index_of(first);
+  if (auto* ui = UIManagerTrove::instance) set_shown(ui->loadingPanel, true);
+  SetlevelByCount_LevelManager_Simple(index);
+  engine::log::info("Level INdex is thisssssss..........." + std::to_string(index));
+}

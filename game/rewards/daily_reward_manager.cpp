@@ -1,0 +1,11 @@
+#include "game/rewards/daily_reward_manager.hpp"
+
+#include "engine/core/log.hpp"
+
+void DailyRewardManager::Collect_Item() { engine::log::info("DailyRewardManager.Collect_Item"); }
+void DailyRewardManager::Hard_Chalange() { engine::log::info("DailyRewardManager.Hard_Chalange"); }
+void DailyRewardManager::Special_Chalange() { engine::log::info("DailyRewardManager.Special_Chalange"); }
+
+namespace daily_rewards {
+void StartDayTimer() { engine::log::info("Daily reward calendar day timer started"); }
+}  // namespace daily_rewards

@@ -1,0 +1,217 @@
+#include "game/scenes/game_play_scene.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/world/camera.hpp"
+#include "engine/world/camera_controller.hpp"
+#include "engine/world/touch_input_controller.hpp"
+#include "game/core/game_data.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/player_pref_keys.hpp"
+#include "game/core/prefs.hpp"
+#include "game/modes/level_selection_script.hpp"
+#include "game/modes/simple_levels_level_manager.hpp"
+#include "game/play/level_complete_manager.hpp"
+#include "game/play/level_manager_trove.hpp"
+#include "game/play/ui_manager_trove.hpp"
+#include "game/powerups/timer_compass.hpp"
+#include "game/rewards/daily_reward_manager.hpp"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+namespace ui = engine::ui;
+
+const char* const regular_level_names[] = {"Plush_Pals", "cutie_pie", "blocky",   "islands",
+                                           "mice_world", "beach",     "city_park"};
+
+ui::RectTransform* element(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size,
+                           Vec2 position = {}) {
+  auto* rect = ui::create_element(parent, name);
+  rect->set_anchor(anchor);
+  rect->set_size(size);
+  rect->anchored_position = position;
+  return rect;
+}
+
+ui::Image* image(ui::RectTransform* rect, engine::Color color) {
+  auto* img = rect->game_object().add_component<ui::Image>();
+  img->color = color;
+  return img;
+}
+
+ui::Text* text(GameObject& parent, const std::string& name, Vec2 size, const std::string& value) {
+  auto* rect = element(parent, name, {0.5f, 0.5f}, size);
+  auto* t = rect->game_object().add_component<ui::Text>();
+  t->text = value;
+  t->raycast_target = false;
+  t->alignment = ui::Alignment::MiddleCenter;
+  return t;
+}
+
+ui::Button* button(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
+                   const std::string& label, std::function<void()> on_click) {
+  auto* rect = element(parent, name, anchor, size, position);
+  image(rect, engine::Color::rgba8(250, 190, 60));
+  auto* b = rect->game_object().add_component<ui::Button>();
+  b->on_click.add(std::move(on_click));
+  text(rect->game_object(), "Label", size, label);
+  return b;
+}
+
+// Until the level list arrives, the home screen's play button starts the level the player may
+// play next, as its card would.
+void play_next_regular_level() {
+  auto* starter = SimpleLevels_LevelManager::Instance;
+  if (!starter) return;
+  if (auto* controller = LevelManagerTrove::instance) controller->isWordLevel = false;
+  starter->SetlevelByCountSimple(
+      starter->base_index_at_position(prefs::get_int(PlayerPrefKeys::levelUnlocked, 0)));
+}
+
+engine::world::CameraController* build_camera(engine::Engine& e) {
+  GameObject* camera_object = e.create("Main Camera");
+  camera_object->set_tag("MainCamera");
+  camera_object->transform().set_position({0, 0, -10});
+  auto* camera = camera_object->add_component<engine::world::Camera>();
+  camera->orthographic_size = 15;
+  auto* input = camera_object->add_component<engine::world::TouchInputController>();
+  auto* controller = camera_object->add_component<engine::world::CameraController>();
+  controller->set_touch_input(input);
+  controller->set_zoom_limits(11, 22);
+  return controller;
+}
+
+UIManagerTrove* build_interface(engine::Engine& e) {
+  auto* canvas = ui::create_canvas(e, "Canvas");
+  GameObject& root = canvas->game_object();
+  auto* bar = root.add_component<UIManagerTrove>();
+
+  auto* home = element(root, "HomeUIPanels", {0.5f, 0.5f}, {1080, 1920});
+  image(home, engine::Color::rgba8(40, 60, 100));
+  button(home->game_object(), "PlayButton", {0.5f, 0.5f}, {420, 160}, {0, 0}, "Play",
+         play_next_regular_level);
+  bar->HomeUIPanels = &home->game_object();
+  auto* lower = element(root, "lowerBar_Buttons", {0.5f, 0}, {1080, 180}, {0, 90});
+  image(lower, engine::Color::rgba8(30, 40, 70));
+  bar->lowerBar_Buttons = &lower->game_object();
+
+  auto* screen = element(root, "LevelScreen", {0.5f, 0.5f}, {1080, 1920});
+  GameObject& level = screen->game_object();
+  auto* item_bar = element(level, "ItemBar", {0.5f, 0}, {1080, 260}, {0, 130});
+  image(item_bar, engine::Color::rgba8(20, 20, 30, 200));
+  auto* animator = item_bar->game_object().add_component<ui::Animator>();
+  animator->add_trigger("Down", "Down");
+  animator->add_trigger("Up", "Up");
+  bar->SvAnim = animator;
+  auto* content = element(item_bar->game_object(), "Content", {0, 0.5f}, {3000, 200});
+  bar->_container = content;
+  bar->hiddenObjectIconHolder = &content->game_object();
+  auto* fill = element(level, "CounterFill", {0.5f, 0}, {600, 40}, {0, 300});
+  auto* fill_image = image(fill, engine::Color::rgba8(90, 200, 90));
+  fill_image->type = ui::ImageType::Filled;
+  fill_image->fill_method = ui::FillMethod::Horizontal;
+  fill_image->set_fill_amount(0);
+  fill_image->raycast_target = false;
+  bar->Sv_FillBar = fill_image;
+  bar->Sv_fillText = text(level, "CounterText", {600, 60}, "0/0");
+  bar->Sv_fillText->transform().local_position = {0, -600, 0};
+
+  bar->CompasBtn =
+      &button(level, "CompasBtn", {1, 0}, {140, 140}, {-90, 400}, "Compass", [] {})->game_object();
+  bar->MagnifyBtn = &button(level, "MagnifyBtn", {1, 0}, {140, 140}, {-90, 560}, "Magnify", [] {
+                       if (auto* c = LevelManagerTrove::instance) c->MagnifyHint();
+                     })->game_object();
+  bar->SpinWheelBtn =
+      &button(level, "SpinWheelBtn", {0, 0}, {140, 140}, {90, 400}, "Spin", [] {})->game_object();
+  bar->SpinWheelTutorial = &element(level, "SpinWheelTutorial", {0, 0}, {200, 80}, {90, 500})->game_object();
+  bar->LowerBarButton =
+      &button(level, "LowerBarButton", {0, 1}, {140, 140}, {90, -90}, "Home", [] {})->game_object();
+  bar->TutorialPanel = &element(level, "TutorialPanel", {0.5f, 0.5f}, {800, 300})->game_object();
+  bar->treasureBoxImage = &element(level, "TreasureBox", {0, 0}, {120, 120}, {80, 130})->game_object();
+
+  auto* new_area = element(root, "NewAreaPanle", {0.5f, 0.5f}, {900, 600});
+  image(new_area, engine::Color::rgba8(60, 120, 200));
+  text(new_area->game_object(), "Title", {800, 100}, "New area unlocked!");
+  button(new_area->game_object(), "OpenButton", {0.5f, 0}, {400, 140}, {0, 120}, "Explore", [] {
+    if (auto* c = LevelManagerTrove::instance) c->OpenNextArea();
+  });
+  bar->NewAreaPanle = &new_area->game_object();
+
+  auto* appreciation = element(root, "Appericiatepanel", {0.5f, 0.5f}, {900, 500});
+  image(appreciation, engine::Color::rgba8(200, 120, 60));
+  bar->ApperText = text(appreciation->game_object(), "ApperText", {800, 160}, "");
+  auto* meter = element(appreciation->game_object(), "ticketFill", {0.5f, 0}, {600, 40}, {0, 80});
+  bar->ticketFill = image(meter, engine::Color::rgba8(250, 220, 80));
+  bar->ticketFill->type = ui::ImageType::Filled;
+  bar->ticketFill->fill_method = ui::FillMethod::Horizontal;
+  bar->ticketFill->set_fill_amount(prefs::get_float(PlayerPrefKeys::AppericiatePanelFill, 0));
+  bar->ticketFillAmount = text(appreciation->game_object(), "ticketFillAmount", {200, 60}, "");
+  bar->Appericiatepanel = &appreciation->game_object();
+
+  auto* loading = element(root, "LoadingPanel", {0.5f, 0.5f}, {1080, 1920});
+  image(loading, engine::Color::rgba8(10, 10, 20));
+  text(loading->game_object(), "Label", {600, 100}, "Loading...");
+  bar->loadingPanel = &loading->game_object();
+
+  for (const char* name : {"Ch_HardPanel", "Ch_SpecialPanel", "Ch_HardParent", "Ch_SpParent"}) {
+    GameObject* panel = &element(root, name, {0.5f, 0.5f}, {10, 10})->game_object();
+    panel->set_active(false);
+    if (std::string(name) == "Ch_HardPanel") bar->Ch_HardPanel = panel;
+    if (std::string(name) == "Ch_SpecialPanel") bar->Ch_SpecialPanel = panel;
+    if (std::string(name) == "Ch_HardParent") bar->Ch_HardParent = panel;
+    if (std::string(name) == "Ch_SpParent") bar->Ch_SpParent = panel;
+  }
+  for (auto* hidden : {bar->NewAreaPanle.get(), bar->Appericiatepanel.get(), bar->loadingPanel.get(),
+                       bar->SpinWheelBtn.get(), bar->SpinWheelTutorial.get(), bar->TutorialPanel.get()})
+    hidden->set_active(false);
+  return bar;
+}
+
+}  // namespace
+
+std::vector<LevelPathAndNames> regular_level_paths() {
+  std::vector<LevelPathAndNames> paths;
+  for (const char* name : regular_level_names) paths.push_back({name, std::string("levels/") + name});
+  return paths;
+}
+
+void build_game_play_scene(engine::Scene&) {
+  engine::Engine& e = engine::Engine::current();
+  e.service<ui::EventSystem>();
+  engine::Engine::Batch batch(e);
+
+  auto* camera = build_camera(e);
+  UIManagerTrove* bar = build_interface(e);
+
+  GameObject* managers = e.create("GameManager");
+  auto* gm = managers->add_component<GameManager>();
+  managers->add_component<GameData>();
+  managers->add_component<DailyRewardManager>();
+  gm->levelCompleteManager = managers->add_component<LevelCompleteManager>();
+  managers->add_component<TimerCompass>();
+  gm->levelSelectionScript = managers->add_component<LevelSelectionScript>();
+
+  GameObject* starter_object = e.create("SimpleLevels_LevelManager", managers);
+  auto* starter = starter_object->add_component<SimpleLevels_LevelManager>();
+  starter->UI = bar;
+  starter->withCloudsLevels = regular_level_paths();
+  for (const auto& level : starter->withCloudsLevels)
+    starter->withCloudsLevelsPath.push_back(level.levelPath);
+  gm->levelManagers[0] = starter;
+
+  GameObject* controller_object = e.create("LevelManagerTrove");
+  auto* controller = controller_object->add_component<LevelManagerTrove>();
+  controller->Cam = camera;
+  engine::Ref<LevelManagerTrove> controller_ref(controller);
+  camera->picked.add([controller_ref](const engine::world::PickHit& hit) {
+    if (controller_ref) controller_ref->OnPickItemLM(hit);
+  });
+}
