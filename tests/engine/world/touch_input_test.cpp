@@ -99,6 +99,40 @@ TEST_F(TouchInputTest, ADragPansAndDoesNotTap) {
   EXPECT_NEAR(camera_xy().y, 3, 1e-4);
 }
 
+TEST_F(TouchInputTest, AFingerLeftAfterAPinchPansOnWithoutAJump) {
+  down({400, 1000}, 0);
+  down({600, 1000}, 1);
+  frames();
+  move({300, 1000}, 0);
+  move({700, 1000}, 1);
+  frames();
+  ASSERT_NEAR(camera->orthographic_size, 5, 1e-3);
+  const Vec2 after_pinch = camera_xy();
+  up({300, 1000}, 0);
+  frames();
+  EXPECT_EQ(camera_xy(), after_pinch);
+  move({700, 1100}, 1);  // 100 pixels at 200 pixels per unit
+  frames();
+  EXPECT_NEAR(camera_xy().x, after_pinch.x, 1e-4);
+  EXPECT_NEAR(camera_xy().y, after_pinch.y - 0.5f, 1e-4);
+  up({700, 1100}, 1);
+  frames();
+  EXPECT_TRUE(order.empty());  // neither finger tapped
+}
+
+TEST_F(TouchInputTest, TheWheelOverTheInterfaceScrollsTheInterfaceOnly) {
+  move({500, 100});
+  frames();
+  engine.input().queue_wheel(2);
+  frames();
+  EXPECT_FLOAT_EQ(camera->orthographic_size, 10);
+  move({500, 1000});
+  frames();
+  engine.input().queue_wheel(2);
+  frames();
+  EXPECT_LT(camera->orthographic_size, 10);
+}
+
 TEST_F(TouchInputTest, SwitchesStopWhatTheySay) {
   struct Case {
     const char* what;
