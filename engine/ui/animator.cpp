@@ -53,6 +53,10 @@ void Animator::add_state(const std::string& name, std::function<void()> on_enter
 }
 
 void Animator::add_state(const std::string& name, AnimationClip clip, std::string then_state) {
+  // Sampling walks keys in time order; scene data need not list them so.
+  for (auto& track : clip.tracks)
+    std::stable_sort(track.keys.begin(), track.keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
   State& s = states_[name];
   s.has_clip = true;
   s.clip = std::move(clip);

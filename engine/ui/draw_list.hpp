@@ -15,6 +15,8 @@
 // within drawn_rect(). Texts (kind Text): lay text_run() out in `frame.rect` at its font size,
 // breaking lines at spaces when it wraps, aligned as it asks, cutting off whole lines that leave
 // the rectangle when it truncates.
+//
+// Items point into the live interface: use a list within the frame it was collected in.
 
 #include <array>
 #include <optional>

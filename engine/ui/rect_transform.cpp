@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.hpp"
 #include "engine/ui/canvas.hpp"
@@ -199,7 +200,9 @@ Vec2 RectTransform::local_to_screen(Vec2 local_point) { return frame().to_screen
 
 bool RectTransform::contains_screen_point(Vec2 screen_point) {
   const Frame f = frame();
-  return f.rect.contains(f.to_screen.inverse().apply(screen_point));
+  const Affine2& m = f.to_screen;
+  if (std::abs(m.a * m.d - m.b * m.c) < 1e-12f) return false;  // squashed flat: nothing to hit
+  return f.rect.contains(m.inverse().apply(screen_point));
 }
 
 }  // namespace engine::ui

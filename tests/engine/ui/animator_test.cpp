@@ -93,7 +93,8 @@ TEST_F(AnimatorTest, UnknownTriggerWarnsOnceAndChangesNothing) {
 TEST_F(AnimatorTest, ClipEndLeadsOnAndEventsFireAsPlayPassesThem) {
   AnimationClip pop;
   pop.duration = 0.5f;
-  pop.tracks.push_back({"", ClipProperty::Scale, {{0, {0, 0}}, {0.25f, {1.2f, 1.2f}}, {0.5f, {1, 1}}}});
+  // Keys out of order, as hand-written scene data may list them.
+  pop.tracks.push_back({"", ClipProperty::Scale, {{0.5f, {1, 1}}, {0, {0, 0}}, {0.25f, {1.2f, 1.2f}}}});
   pop.events = {{0.1f, "Tap"}, {0.4f, "Tap"}};
   animator->add_state("Pop", pop, "Rest");
   animator->add_state("Rest", [] {});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/game_object.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_registry.hpp"
@@ -162,6 +164,19 @@ TEST_F(UiTest, CanvasUnderAGroupingObjectStillMapsToTheScreen) {
   badge->world_rect();
   EXPECT_TRUE(near_point(badge->world_position(), {490, 910}));
   EXPECT_TRUE(near_point(badge->transform().position().xy(), {490, 910}));
+}
+
+TEST_F(RectTransformTest, DegenerateValuesNeitherCrashNorCatchPointers) {
+  build();
+  panel->transform().local_scale = {0, 1, 1};
+  EXPECT_FALSE(corner->contains_screen_point({1000, 1800}));
+  EXPECT_FALSE(corner->contains_screen_point(corner->world_position()));
+  panel->transform().local_scale = {1, 1, 1};
+  inset->size_delta = {-1000, -1000};  // inside out: nothing to hit, nothing to break
+  EXPECT_FALSE(inset->contains_screen_point(inset->world_center()));
+  corner->anchored_position = {std::numeric_limits<float>::quiet_NaN(), 0};
+  EXPECT_FALSE(corner->contains_screen_point({700, 1620}));
+  frames(2);
 }
 
 TEST_F(UiTest, ZeroSizedScreenKeepsAUsableScale) {
