@@ -15,6 +15,7 @@
 #include "engine/store/data_folder.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/tween/tween.hpp"
+#include "sdk/core/probes_install.hpp"
 
 namespace findables {
 
@@ -80,6 +81,7 @@ bool App::install_services(const AppOptions& options, std::string& error) {
   // Systems that hook into the frame loop exist from the first frame on.
   e.service<engine::tween::TweenManager>();
   e.service<engine::AudioListener>();
+  sdk::install_probes(e);
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/device/application.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/services/byte_brew_helper.hpp"
@@ -32,11 +33,33 @@ Orvanta* Orvanta::instance_or_null() { return find_live_instance(live_orvanta); 
 
 void Orvanta::on_created() {
   if (!live_orvanta) live_orvanta = this;
+  scene_listener_ =
+      engine().scenes().scene_loaded.add([this](engine::Scene& scene) { on_scene_loaded(scene.name()); });
+}
+
+void Orvanta::on_first_frame() {
+  if (live_orvanta.get() == this) StartFirebaseInitializations();
 }
 
 void Orvanta::on_destroyed() {
+  engine().scenes().scene_loaded.remove(scene_listener_);
   if (live_orvanta.get() == this) live_orvanta = nullptr;
 }
+
+// The analytics services start once the game scene is on screen, so the splash never waits on them.
+void Orvanta::on_scene_loaded(const std::string& scene_name) {
+  if (analytics_enabled_ || scene_name != MainMenuSceneName) return;
+  analytics_enabled_ = true;
+  EnableByteBrewAndAppsFlyer();
+}
+
+void Orvanta::StartFirebaseInitializations() { FirebaseManager::Instance().InitializeFirebase(); }
+
+void Orvanta::StartOpenAdLogic(const std::string& msg) { log("StartOpenAdLogic " + msg); }
+
+void Orvanta::startOpenAdFailSafe() { log("Open ad fail-safe started"); }
+
+bool Orvanta::checkForNoInternetDialog() { return checkForInternetOnly(); }
 
 void Orvanta::log(const std::string& msg) {
   if (EnableLogs) {

@@ -6,12 +6,14 @@
 #include <string>
 
 #include "engine/core/component.hpp"
+#include "engine/core/event.hpp"
 #include "engine/core/handle.hpp"
 #include "game/services/firebase_manager.hpp"
 
 namespace engine {
 class GameObject;
-}
+class Scene;
+}  // namespace engine
 
 class Orvanta : public engine::Component {
  public:
@@ -113,12 +115,20 @@ class Orvanta : public engine::Component {
   // Shows the ByteBrew and AppsFlyer objects when the game scene is entered.
   void EnableByteBrewAndAppsFlyer();
 
+  // Start-up signals of remote configuration. Until the app-open road is wired they are logged.
+  void StartFirebaseInitializations();
+  void StartOpenAdLogic(const std::string& msg);
+  void startOpenAdFailSafe();
+  bool checkForNoInternetDialog();
+
   bool getEnableLogs() const { return EnableLogs; }
   void setEnableLogs(bool on) { EnableLogs = on; }
   bool getenableFirebaseLogs() const { return enableFirebaseLogs; }
   void setenableFirebaseLogs(bool on) { enableFirebaseLogs = on; }
 
   // Editor settings.
+  std::string SplashSceneName = "SplashScene";
+  std::string MainMenuSceneName = "GamePlay";
   bool EnableByteBrew = true;
   bool EnableAppsflyer = true;
   engine::Ref<engine::GameObject> ByteBrewHelperObj;
@@ -162,10 +172,15 @@ class Orvanta : public engine::Component {
 
  protected:
   void on_created() override;
+  void on_first_frame() override;
   void on_destroyed() override;
 
  private:
   void fail_later(Callback failed);
+  void on_scene_loaded(const std::string& scene_name);
+
+  engine::Event<engine::Scene&>::Id scene_listener_ = 0;
+  bool analytics_enabled_ = false;
 };
 
 std::string member_name(Orvanta::Placeholders value);

@@ -2,12 +2,19 @@
 
 #include <fmt/format.h>
 
+#include <exception>
+
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/device/application.hpp"
 #include "engine/device/wall_clock.hpp"
 #include "game/ads/orvanta.hpp"
-#include "game/services/analytics_names.hpp"
-#include "game/services/byte_brew_helper.hpp"
+#include "sdk/remote_config/firebase_remote_config.hpp"
+
+namespace {
+constexpr std::chrono::hours fetch_cache_expiration{12};
+constexpr std::size_t shortest_remote_ads_document = 50;
+}  // namespace
 
 FirebaseManager::FirebaseManager(engine::Engine& engine) : engine_(engine) {
   Time1ForAds = engine_.service<engine::WallClock>().now_utc();
@@ -15,41 +22,145 @@ FirebaseManager::FirebaseManager(engine::Engine& engine) : engine_(engine) {
 
 FirebaseManager& FirebaseManager::Instance() { return engine::current_engine().service<FirebaseManager>(); }
 
+void FirebaseManager::log(const std::string& msg) const { Orvanta::Instance().log(msg); }
+
 void FirebaseManager::setFirebaseRemoteValuesGameLogicFN(CustomDefaultsHook customDefaults, PullHook pull) {
   customRemoteValuesFuntion = std::move(customDefaults);
   setGameLogicRemoteValuesFuntion = std::move(pull);
 }
 
-long FirebaseManager::GetRemoteLong(const std::string& key, long defaultValue) {
-  if (!_FirebaseOkToUse) {
-    Orvanta::Instance().log("Firebase not ready. Returning default value for key: " + key);
-    return defaultValue;
+void FirebaseManager::InitializeFirebase() {
+  read_ltv_thresholds();
+  if (engine_.service<engine::Application>().internet_reachability() ==
+      engine::NetworkReachability::NotReachable) {
+    Orvanta::Instance().StartOpenAdLogic("Call from Default");
+    return;
   }
-  return defaultValue;
+  if (canCallStartUpScene) Orvanta::Instance().startOpenAdFailSafe();
+  engine_.service<sdk::FirebaseRemoteConfig>().check_and_fix_dependencies(
+      [this](int status) { on_dependencies(status); });
+}
+
+void FirebaseManager::on_dependencies(int status) {
+  if (status != sdk::FirebaseRemoteConfig::dependency_available) {
+    log(fmt::format("Could not resolve all Firebase dependencies: {}", status));
+    Orvanta::Instance().StartOpenAdLogic("Call from Default");
+    Orvanta::Instance().checkForNoInternetDialog();
+    return;
+  }
+  defaults["LTVjson_Android"] = LTVjson;
+  defaults["AdsConfig"] = AdsJson;
+  if (customRemoteValuesFuntion)
+    customRemoteValuesFuntion(defaults);
+  else
+    log("Firebase Default Set Values Funtion is Null, is this intentional?");
+  log("Custom Default Values Set.");
+  engine_.service<sdk::FirebaseRemoteConfig>().set_defaults(defaults, [this] { on_defaults_registered(); });
+}
+
+void FirebaseManager::on_defaults_registered() {
+  _FirebaseOkToUse = true;
+  log("Firebase is ready");
+  auto& remote = engine_.service<sdk::FirebaseRemoteConfig>();
+  remote.fetch(fetch_cache_expiration, [this, &remote](sdk::FetchStatus status) {
+    remote.activate([this, status](bool) { FetchComplete(status == sdk::FetchStatus::Success); });
+  });
+}
+
+// A failed fetch still applies: the values then come from the registered defaults.
+void FirebaseManager::FetchComplete(bool) {
+  setUpSDKAfterFBInit();
+  read_ltv_thresholds();
+}
+
+void FirebaseManager::setUpSDKAfterFBInit() {
+  auto& remote = engine_.service<sdk::FirebaseRemoteConfig>();
+  const std::string fetchedAds = remote.get_string("AdsConfig");
+  if (fetchedAds.size() > shortest_remote_ads_document) AdsJson = fetchedAds;
+  LTVjson = remote.get_string("LTVjson_Android");
+  if (setGameLogicRemoteValuesFuntion) setGameLogicRemoteValuesFuntion();
+  Orvanta::Instance().StartOpenAdLogic("Call from Default");
+}
+
+void FirebaseManager::read_ltv_thresholds() {
+  const auto doc = nlohmann::json::parse(LTVjson, nullptr, false);
+  if (!doc.is_object() || !doc.contains("ltvjson") || !doc["ltvjson"].is_object()) return;
+  const auto& record = doc["ltvjson"];
+  auto read = [&record](const char* name, float& into) {
+    if (auto it = record.find(name); it != record.end() && it->is_number()) into = it->get<float>();
+  };
+  LTVData parsed;
+  read("AdLTV_OneDay_Top10Percent", parsed.AdLTV_OneDay_Top10Percent);
+  read("AdLTV_OneDay_Top20Percent", parsed.AdLTV_OneDay_Top20Percent);
+  read("AdLTV_OneDay_Top30Percent", parsed.AdLTV_OneDay_Top30Percent);
+  read("AdLTV_OneDay_Top40Percent", parsed.AdLTV_OneDay_Top40Percent);
+  read("AdLTV_OneDay_Top50Percent", parsed.AdLTV_OneDay_Top50Percent);
+  ltvData = parsed;
+  LtvDay1Top10 = parsed.AdLTV_OneDay_Top10Percent;
+  LtvDay1Top20 = parsed.AdLTV_OneDay_Top20Percent;
+  LtvDay1Top30 = parsed.AdLTV_OneDay_Top30Percent;
+  LtvDay1Top40 = parsed.AdLTV_OneDay_Top40Percent;
+  LtvDay1Top50 = parsed.AdLTV_OneDay_Top50Percent;
+}
+
+namespace {
+
+// The typed reads share their shape: readiness, the read, its log line, the error path.
+template <class T, class Read, class Describe>
+T read_remote(bool ready, const std::string& key, T fallback, Read read, const char* kind,
+              Describe describe) {
+  Orvanta& framework = Orvanta::Instance();
+  if (!ready) {
+    framework.log("Firebase not ready. Returning default value for key: " + key);
+    return fallback;
+  }
+  try {
+    T value = read();
+    framework.log(describe(value));
+    return value;
+  } catch (const std::exception& e) {
+    framework.log(fmt::format(
+        "[Error] Exception while retrieving {} for key: {}. Returning default value. Exception: {}", kind,
+        key, e.what()));
+    return fallback;
+  }
+}
+
+const char* true_false(bool b) { return b ? "True" : "False"; }
+
+}  // namespace
+
+long FirebaseManager::GetRemoteLong(const std::string& key, long defaultValue) {
+  auto& remote = engine_.service<sdk::FirebaseRemoteConfig>();
+  return read_remote<long>(
+      _FirebaseOkToUse, key, defaultValue, [&] { return static_cast<long>(remote.get_long(key)); },
+      "remote value",
+      [&](long v) { return fmt::format("Retrieved remote value for key: {}. Value: {}", key, v); });
 }
 
 bool FirebaseManager::GetRemoteValueBool(const std::string& key, bool defaultValue) {
-  if (!_FirebaseOkToUse) {
-    Orvanta::Instance().log("Firebase not ready. Returning default value for key: " + key);
-    return defaultValue;
-  }
-  return defaultValue;
+  auto& remote = engine_.service<sdk::FirebaseRemoteConfig>();
+  return read_remote<bool>(
+      _FirebaseOkToUse, key, defaultValue, [&] { return remote.get_bool(key); }, "remote boolean value",
+      [&](bool v) {
+        return fmt::format("Retrieved remote boolean value for key: {}. Value: {}", key, true_false(v));
+      });
 }
 
 double FirebaseManager::GetRemoteValueDouble(const std::string& key, double defaultValue) {
-  if (!_FirebaseOkToUse) {
-    Orvanta::Instance().log("Firebase not ready. Returning default value for key: " + key);
-    return defaultValue;
-  }
-  return defaultValue;
+  auto& remote = engine_.service<sdk::FirebaseRemoteConfig>();
+  return read_remote<double>(
+      _FirebaseOkToUse, key, defaultValue, [&] { return remote.get_double(key); }, "remote double value",
+      [&](double v) { return fmt::format("Retrieved remote double value for key: {}. Value: {}", key, v); });
 }
 
 std::string FirebaseManager::GetRemoteValueString(const std::string& key, const std::string& defaultValue) {
-  if (!_FirebaseOkToUse) {
-    Orvanta::Instance().log("Firebase not ready. Returning default value for key: " + key);
-    return defaultValue;
-  }
-  return defaultValue;
+  auto& remote = engine_.service<sdk::FirebaseRemoteConfig>();
+  return read_remote<std::string>(
+      _FirebaseOkToUse, key, defaultValue, [&] { return remote.get_string(key); }, "remote string value",
+      [&](const std::string& v) {
+        return "Retrieved remote string value for key: " + key + ". Value: " + v;
+      });
 }
 
 bool FirebaseManager::IsTesting() { return GetRemoteValueBool("IsTesting", false); }
@@ -62,10 +173,16 @@ void FirebaseManager::setTime1ForAds() {
   self.Time1ForAds = self.engine_.service<engine::WallClock>().now_utc();
 }
 
+// Read straight from the service, ready or not: an undefined delay is 0 seconds.
 bool FirebaseManager::isDealayCompleteForAds() {
   FirebaseManager& self = Instance();
+  long long delay = 0;
+  try {
+    delay = self.engine_.service<sdk::FirebaseRemoteConfig>().get_long("SDK_adTimerInter");
+  } catch (const std::exception& e) {
+    self.log(std::string("[Error] SDK_adTimerInter is not a whole number: ") + e.what());
+  }
   const auto now = self.engine_.service<engine::WallClock>().now_utc();
-  const long delay = 0;
   if ((now - self.Time1ForAds).count() > delay) {
     self.Time1ForAds = now;
     return true;
@@ -73,34 +190,9 @@ bool FirebaseManager::isDealayCompleteForAds() {
   return false;
 }
 
-bool FirebaseManager::isQualityPoor() const { return false; }
-
-void FirebaseManager::logEvent(const std::string& eventName) {
-  engine::log::info("[Firebase] Firebase is not ready for analytics logging. " + eventName);
-}
-
-void FirebaseManager::logEventWithIntValueParameter(const std::string& eventName, const std::string&, long) {
-  engine::log::info("[Firebase] Firebase is not ready for analytics logging. " + eventName);
-}
-
-void FirebaseManager::LogEventWithStringValueParameter(const std::string& eventName, const std::string&,
-                                                       const std::string&) {
-  engine::log::info("[Firebase] Firebase is not ready for analytics logging. " + eventName);
-}
-
-void FirebaseManager::logLevelProgression(LevelStatus levelStatus, LevelType levelType, int LevelNumber,
-                                          LevelFailReason levelFailReason) {
-  if (isQualityPoor()) return;
-  engine::log::info(fmt::format("ProgressionEvent::{}:{}:{}: {}", member_name(levelStatus),
-                                member_name(levelType), LevelNumber, member_name(levelFailReason)));
-  currentLevelNumber = LevelNumber;
-  currentLevelStatus = member_name(levelStatus);
-  currentLevelType = member_name(levelType);
-}
-
-void FirebaseManager::logPowerUpUsage(PowerUpNames powerUpNameStandardized,
-                                      const std::string& powerUpNameAsPerGame) {
-  engine::log::info(fmt::format("PowerUp Used::: {} ::: {} LevelNo: {}, LevelType: {}",
-                                member_name(powerUpNameStandardized), powerUpNameAsPerGame,
-                                currentLevelNumber, currentLevelType));
+bool FirebaseManager::isQualityPoor() const {
+  if (!EnableQualityAdjuster || !DisableSDKOnLowMemory || !deviceQualityIsPoor || !deviceQualityIsPoor())
+    return false;
+  log("Device Quality Poor : SDK Working Stopped.");
+  return true;
 }

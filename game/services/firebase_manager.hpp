@@ -2,11 +2,9 @@
 // The game's road to Firebase Remote Config and to the three analytics services. One instance per
 // run, created on first use of Instance(); it holds no scene object.
 
-#include <chrono>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 
 #include "engine/device/wall_clock.hpp"
@@ -62,10 +60,25 @@ class FirebaseManager {
   using CustomDefaultsHook = std::function<void(RemoteDefaults&)>;
   using PullHook = std::function<void()>;
 
+  static constexpr const char* builtInLtvDocument =
+      R"({"ltvjson":{"AdLTV_OneDay_Top10Percent":0.035131999931763858,"AdLTV_OneDay_Top20Percent":0.013849999872036278,)"
+      R"("AdLTV_OneDay_Top30Percent":0.0071549999993294477,"AdLTV_OneDay_Top40Percent":0.0039739999629091471,)"
+      R"("AdLTV_OneDay_Top50Percent":0.0024639999028295279}})";
+
+  struct LTVData {
+    float AdLTV_OneDay_Top10Percent = 0;
+    float AdLTV_OneDay_Top20Percent = 0;
+    float AdLTV_OneDay_Top30Percent = 0;
+    float AdLTV_OneDay_Top40Percent = 0;
+    float AdLTV_OneDay_Top50Percent = 0;
+  };
+
   explicit FirebaseManager(engine::Engine& engine);
 
   static FirebaseManager& Instance();
 
+  // Starts the service: dependency check, defaults, fetch and activation, each answered later.
+  void InitializeFirebase();
   bool isFirebaseOkToUse() const { return _FirebaseOkToUse; }
   void setFirebaseRemoteValuesGameLogicFN(CustomDefaultsHook customRemoteValuesFuntion,
                                           PullHook GameLogicRemoteValuesFuntion);
@@ -104,6 +117,9 @@ class FirebaseManager {
   bool DisableSDKOnLowMemory = false;
   bool SendRevDataToBB = false;
 
+  // The quality adjuster answers whether the device is rated Poor; none means it is not.
+  std::function<bool()> deviceQualityIsPoor;
+
   // The last level progression, attached to later power-up and ad events.
   int currentLevelNumber = -1;
   std::string currentLevelType = "Default";
@@ -111,17 +127,23 @@ class FirebaseManager {
 
   bool canCallStartUpScene = true;
   std::string AdsJson;
-  std::string LTVjson;
+  std::string LTVjson = builtInLtvDocument;
   double LtvDay1Top10 = 0, LtvDay1Top20 = 0, LtvDay1Top30 = 0, LtvDay1Top40 = 0, LtvDay1Top50 = 0;
+  LTVData ltvData;
+  RemoteDefaults defaults;
 
   engine::UtcSeconds Time1ForAds{};
 
- protected:
-  friend class FirebaseManagerTestAccess;
+ private:
+  void on_dependencies(int status);
+  void on_defaults_registered();
+  void FetchComplete(bool fetched);
+  void setUpSDKAfterFBInit();
+  void read_ltv_thresholds();
+  void log(const std::string& msg) const;
+
+  engine::Engine& engine_;
   bool _FirebaseOkToUse = false;
   CustomDefaultsHook customRemoteValuesFuntion;
   PullHook setGameLogicRemoteValuesFuntion;
-
- private:
-  engine::Engine& engine_;
 };

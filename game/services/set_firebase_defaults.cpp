@@ -1,18 +1,40 @@
 #include "game/services/set_firebase_defaults.hpp"
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
+#include <array>
 #include <stdexcept>
+#include <utility>
 
+#include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "game/ads/orvanta.hpp"
 #include "game/services/live_instance.hpp"
 #include "game/services/remote_text_parsing.hpp"
+#include "sdk/bytebrew/bytebrew.hpp"
 
 namespace {
 
 engine::Ref<SetFirebaseDefaults> live_defaults;
+
+// The tuning keys in the order ByteBrew values are applied.
+const std::array<std::pair<const char*, std::string TuningValues::*>, 17> tuning_fields{{
+    {"ItemCount", &TuningValues::ItemCount},
+    {"ItemCountForFirstAd", &TuningValues::ItemCountForFirstAd},
+    {"AppreciationValue", &TuningValues::AppreciationValue},
+    {"ForcedAds", &TuningValues::ForcedAds},
+    {"TreasureBoxValue", &TuningValues::TreasureBoxValue},
+    {"InGameRewarded_Items", &TuningValues::InGameRewarded_Items},
+    {"FirstLevelFirstPartCount", &TuningValues::FirstLevelFirstPartCount},
+    {"FirstLevelCount", &TuningValues::FirstLevelCount},
+    {"MinZoomValueFirstLevel", &TuningValues::MinZoomValueFirstLevel},
+    {"DailyMissionButtonEnabled", &TuningValues::DailyMissionButtonEnabled},
+    {"LevelToUnlockDailyMission", &TuningValues::LevelToUnlockDailyMission},
+    {"ItemsForDailyReward", &TuningValues::ItemsForDailyReward},
+    {"ItemsForSpinWheel", &TuningValues::ItemsForSpinWheel},
+    {"IsSpinnerEnable", &TuningValues::IsSpinnerEnable},
+    {"ChallengeModeLocked", &TuningValues::ChallengeModeLocked},
+    {"BgMusicValue", &TuningValues::BgMusicValue},
+    {"LevelOrder", &TuningValues::LevelOrder},
+}};
 
 int whole_or(const std::string& text, int fallback) {
   try {
@@ -94,5 +116,9 @@ void SetFirebaseDefaults::fetchFirebaseRemoveValues() { engine::log::info("fetch
 
 void SetFirebaseDefaults::BtyeBrewRemoteSuccessMethod() {
   engine::log::info("fetchRemoteValuesBB");
-  ItemCount = "4";
+  // Every key is read again, so a key that left the dashboard falls back to its built-in default.
+  const TuningValues built_in;
+  const sdk::ByteBrew& bytebrew = engine().service<sdk::ByteBrew>();
+  for (const auto& [key, field] : tuning_fields)
+    this->*field = bytebrew.get_remote_config_for_key(key, built_in.*field);
 }

@@ -8,7 +8,28 @@
 #include "engine/core/component.hpp"
 #include "game/services/firebase_manager.hpp"
 
-class SetFirebaseDefaults : public engine::Component {
+// The tuning values as text, one field per key, at their built-in defaults.
+struct TuningValues {
+  std::string ItemCount = "4";
+  std::string ItemCountForFirstAd = "19";
+  std::string AppreciationValue = "20";
+  std::string ForcedAds = "true";
+  std::string TreasureBoxValue = "10";
+  std::string InGameRewarded_Items = "true";
+  std::string FirstLevelFirstPartCount = "50";
+  std::string FirstLevelCount = "70";
+  std::string MinZoomValueFirstLevel = "8";
+  std::string DailyMissionButtonEnabled = "true";
+  std::string LevelToUnlockDailyMission = "2";
+  std::string ItemsForDailyReward = "15";
+  std::string ItemsForSpinWheel = "20";
+  std::string IsSpinnerEnable = "true";
+  std::string ChallengeModeLocked = "true";
+  std::string BgMusicValue = "1";
+  std::string LevelOrder = "Plush_Pals,cutie_pie,blocky,islands,mice_world,beach,city_park";
+};
+
+class SetFirebaseDefaults : public engine::Component, public TuningValues {
  public:
   // The live instance; a bare one is made (and kept across scene changes) when none exists yet.
   static SetFirebaseDefaults& instance();
@@ -36,24 +57,6 @@ class SetFirebaseDefaults : public engine::Component {
   void setFirebaseRemoteDefaults(FirebaseManager::RemoteDefaults& defaults);
   void fetchFirebaseRemoveValues();
   void BtyeBrewRemoteSuccessMethod();
-
-  std::string ItemCount = "4";
-  std::string ItemCountForFirstAd = "19";
-  std::string AppreciationValue = "20";
-  std::string ForcedAds = "true";
-  std::string TreasureBoxValue = "10";
-  std::string InGameRewarded_Items = "true";
-  std::string FirstLevelFirstPartCount = "50";
-  std::string FirstLevelCount = "70";
-  std::string MinZoomValueFirstLevel = "8";
-  std::string DailyMissionButtonEnabled = "true";
-  std::string LevelToUnlockDailyMission = "2";
-  std::string ItemsForDailyReward = "15";
-  std::string ItemsForSpinWheel = "20";
-  std::string IsSpinnerEnable = "true";
-  std::string ChallengeModeLocked = "true";
-  std::string BgMusicValue = "1";
-  std::string LevelOrder = "Plush_Pals,cutie_pie,blocky,islands,mice_world,beach,city_park";
 
  protected:
   void on_created() override;

@@ -1,0 +1,23 @@
+#include "sdk/core/probes_install.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/probes.hpp"
+#include "engine/device/device_profile.hpp"
+#include "sdk/analytics/event_log.hpp"
+
+namespace sdk {
+
+void install_probes(engine::Engine& engine) {
+  auto& probes = engine.service<engine::Probes>();
+  probes.events_since = [&engine](std::uint64_t after) { return engine.service<EventLog>().since(after); };
+  probes.last_event_seq = [&engine] { return engine.service<EventLog>().last_seq(); };
+  probes.set_remote = [&engine](const std::string& service, const std::string& key,
+                                const std::string& value) -> std::string {
+    if (service != "firebase" && service != "bytebrew") return "unknown remote service '" + service + "'";
+    // Served as the text the console would hold; the typed reads convert it.
+    engine.service<engine::DeviceProfile>().set_remote_value(service, key, value);
+    return "";
+  };
+}
+
+}  // namespace sdk

@@ -1,0 +1,41 @@
+#pragma once
+// What the device profile says about one outside service: its section under "remote_config"
+// (values served, answer latency, forced failure) and the network as the app sees it.
+//
+//   "remote_config": { "firebase": { "values": { "KEY": VALUE }, "latency_seconds": 0.2,
+//                                     "fail": false, "dependency_status": 0 },
+//                      "bytebrew": { "values": { ... }, "latency_seconds": 0.2,
+//                                    "init_seconds": 1, "fail": false } }
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace sdk {
+
+class ServiceProfile {
+ public:
+  ServiceProfile(engine::Engine& engine, std::string service)
+      : engine_(engine), service_(std::move(service)) {}
+
+  // The served values as they stand now (an empty object when the profile has none).
+  nlohmann::json values() const;
+  double seconds(const char* setting, double fallback) const;
+  bool flag(const char* setting) const;
+  int whole(const char* setting, int fallback) const;
+  bool network_reachable() const;
+
+ private:
+  const nlohmann::json& section() const;
+
+  engine::Engine& engine_;
+  std::string service_;
+};
+
+// A served value as the text a remote-configuration service hands out.
+std::string remote_text(const nlohmann::json& value);
+
+}  // namespace sdk
