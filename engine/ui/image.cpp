@@ -5,12 +5,22 @@
 #include <limits>
 #include <numbers>
 
+#include "engine/core/engine.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace engine::ui {
 
 void Image::set_fill_amount(float amount) {
   fill_amount_ = std::isnan(amount) ? 0.f : std::clamp(amount, 0.f, 1.f);
+}
+
+const std::string& Image::sprite_name() const {
+  static const std::string none;
+  return sprite ? sprite->name : none;
+}
+
+void Image::set_sprite(const std::string& name) {
+  sprite = name.empty() ? nullptr : engine().service<SpriteLibrary>().get_or_add(name);
 }
 
 Vec2 Image::natural_size() const { return sprite ? sprite->size_px : Vec2{}; }

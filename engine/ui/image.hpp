@@ -2,6 +2,7 @@
 // A sprite (or, without one, a plain coloured rectangle) stretched over its element's rectangle.
 // Filled images show only part of themselves: a bar growing from one edge or a clock wipe.
 
+#include <string>
 #include <vector>
 
 #include "engine/core/sprite.hpp"
@@ -28,6 +29,12 @@ class Image : public Graphic {
   int fill_origin = 0;
   bool fill_clockwise = true;
   bool preserve_aspect = false;
+
+  // The sprite's name (empty for a plain rectangle), and a sprite set by name from the run's
+  // sprite library; a name the library does not know yet gets a default-sized sprite of that
+  // name, as art may be registered later. An empty name clears the sprite.
+  const std::string& sprite_name() const;
+  void set_sprite(const std::string& name);
 
   float fill_amount() const { return fill_amount_; }
   // Clamped to 0..1; a value that is not a number counts as empty.

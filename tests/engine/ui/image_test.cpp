@@ -106,6 +106,20 @@ TEST(ImageAspect, PreservedAspectLetterBoxesTheSprite) {
   EXPECT_EQ(image.drawn_rect(box), box);
 }
 
+TEST_F(UiTest, SpritesAreSetByNameFromTheLibrary) {
+  engine.service<engine::SpriteLibrary>().add({"Chest", {300, 200}});
+  auto* image = element("Chest", {10, 10})->game_object().add_component<ui::Image>();
+  EXPECT_EQ(image->sprite_name(), "");
+  image->set_sprite("Chest");
+  EXPECT_EQ(image->sprite_name(), "Chest");
+  EXPECT_TRUE(near_point(image->natural_size(), {300, 200}));
+  image->set_sprite("NotDrawnYet");  // art that comes later keeps its name meanwhile
+  EXPECT_EQ(image->sprite_name(), "NotDrawnYet");
+  EXPECT_EQ(engine.service<engine::SpriteLibrary>().get("NotDrawnYet"), image->sprite);
+  image->set_sprite("");
+  EXPECT_EQ(image->sprite, nullptr);
+}
+
 TEST_F(UiTest, NativeSizeTakesTheSpritesPixels) {
   auto* rt = element("Icon", {10, 10});
   auto* image = rt->game_object().add_component<ui::Image>();
