@@ -1,6 +1,7 @@
 // A tap's pick among 10,000 colliders laid out like a level: small items scattered over a large
 // scene, a few large area colliders under them all. And the worst case: every collider under the
-// tap and tied on rank, so the hierarchy decides.
+// tap and tied on rank, so the hierarchy decides. Also what keeping those colliders on their
+// objects costs each frame, which is what makes a tap pick what was drawn.
 
 #include <benchmark/benchmark.h>
 
@@ -83,6 +84,30 @@ void BM_PickAllStackedAndTied(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(engine::world::pick(*scene.camera, physics, middle));
 }
 BENCHMARK(BM_PickAllStackedAndTied)->Unit(benchmark::kMicrosecond);
+
+void BM_FollowTransforms(benchmark::State& state) {
+  Scene scene;
+  const auto moving_every = static_cast<int>(state.range(0));  // 0: everything rests
+  std::vector<engine::GameObject*> objects;
+  for (int i = 0; i < collider_count; ++i) {
+    engine::GameObject* o = scene.engine.create("item");
+    o->transform().set_position({60 * scatter(i, 1), 100 * scatter(i, 2), 0});
+    o->add_component<engine::physics::CircleCollider2D>()->set_radius(0.5f);
+    objects.push_back(o);
+  }
+  scene.settle();
+  auto& physics = scene.engine.service<engine::physics::Physics2D>();
+  float wobble = 0;
+  for (auto _ : state) {
+    wobble = wobble > 0 ? -0.01f : 0.01f;
+    if (moving_every > 0)
+      for (std::size_t i = 0; i < objects.size(); i += static_cast<std::size_t>(moving_every))
+        objects[i]->transform().local_position.y += wobble;
+    physics.sync_transforms();
+  }
+  state.SetItemsProcessed(state.iterations() * collider_count);  // items/s: colliders followed
+}
+BENCHMARK(BM_FollowTransforms)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

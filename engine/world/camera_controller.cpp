@@ -114,11 +114,13 @@ ViewLimits CameraController::limits() const {
   return {zoom_min_, zoom_max_, boundary(), cam ? cam->aspect() : 1.f};
 }
 
-void CameraController::settle(float keep) {
+void CameraController::settle(float keep) { settle(keep, limits()); }
+
+void CameraController::settle(float keep, const ViewLimits& within) {
   Camera* cam = camera();
   if (!cam) return;
   const ViewState now = current_view();
-  const ViewState view = settle_view(now, settled_.value_or(now), limits(), keep);
+  const ViewState view = settle_view(now, settled_.value_or(now), within, keep);
   cam->orthographic_size = view.size;
   const float z = transform().position().z;
   transform().set_position({view.center.x, view.center.y, z});
@@ -170,7 +172,12 @@ void CameraController::look_at(Vec2 world_point) {
   if (!std::isfinite(world_point.x) || !std::isfinite(world_point.y)) return;
   const float z = transform().position().z;
   transform().set_position({world_point.x, world_point.y, z});
-  settle(0);
+  // Only the place is kept inside; the zoom stays as it is, even outside the limits.
+  ViewLimits within = limits();
+  const float size = current_view().size;
+  within.zoom_min = std::min(within.zoom_min, size);
+  within.zoom_max = std::max(within.zoom_max, size);
+  settle(0, within);
 }
 
 namespace {

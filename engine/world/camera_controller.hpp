@@ -76,6 +76,7 @@ class CameraController : public Component {
   std::optional<Rect> boundary() const;
 
   // Moves the camera at once so the point is in the middle of the view, kept inside the boundary.
+  // The zoom is left as it is.
   void look_at(Vec2 world_point);
 
   // The nearest hit of a tap that is not a long tap, raised after that tap's click event.
@@ -106,6 +107,7 @@ class CameraController : public Component {
   // Brings the view within its limits and boundary from the last settled view, keeping the share
   // `keep` of any excess that view had, and makes the result the settled view.
   void settle(float keep);
+  void settle(float keep, const ViewLimits& within);
 
   float zoom_min_ = 2, zoom_max_ = 20;
   Ref<TouchInputController> touch_input_;

@@ -179,6 +179,13 @@ TEST_F(CameraControllerTest, LookAtMovesAtOnceInsideTheBoundary) {
     EXPECT_NEAR(camera_xy().y, c.expected.y, 1e-4);
     EXPECT_FLOAT_EQ(camera_object->transform().position().z, -10);  // keeps its depth
   }
+  // Even a zoom outside the limits (a scripted zoom-out) stays; the place fits that view.
+  controller->set_enabled(false);
+  camera->orthographic_size = 40;
+  controller->look_at({0, 0});
+  EXPECT_FLOAT_EQ(camera->orthographic_size, 40);
+  EXPECT_NEAR(camera_xy().x, 20, 1e-4);  // too big for the boundary: centred on it
+  EXPECT_NEAR(camera_xy().y, 30, 1e-4);
 }
 
 TEST_F(CameraControllerTest, AFlightIntoANewAreaGlidesWithoutJumping) {
