@@ -8,7 +8,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
-#include "engine/ui/click_listeners.hpp"
+#include "engine/ui/button_listeners.hpp"
 
 namespace engine::ui {
 
@@ -24,7 +24,11 @@ class Button : public Component {
 
   // The "pressable" switch the game flips.
   bool interactable = true;
-  ClickListeners on_click;
+  ButtonListeners on_click;
+  // A pointer went down on the button, and that pointer's press ended (released anywhere, or
+  // taken over by a scroll view); only while pressable.
+  ButtonListeners on_pointer_down;
+  ButtonListeners on_pointer_up;
   Navigation navigation = Navigation::None;
 
   Transition transition = Transition::ColorTint;

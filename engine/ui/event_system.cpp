@@ -106,6 +106,7 @@ void EventSystem::pointer_down(const PointerEvent& e) {
   if (!press.button && !press.scroll) return;
   presses_.push_back(press);
   set_over(presses_.back(), press.button.get() != nullptr);
+  if (Button* b = press.button.get()) b->on_pointer_down.invoke(b->game_object().path(), "pointer down");
 }
 
 void EventSystem::pointer_move(const PointerEvent& e) {
@@ -115,11 +116,17 @@ void EventSystem::pointer_move(const PointerEvent& e) {
   if (!press->dragging && scroll && distance(e.position, press->start) > drag_threshold_px()) {
     press->dragging = true;
     set_over(*press, false);
-    press->button = nullptr;  // scrolling wins over the press
-    scroll->begin_drag(press->start);
+    // Scrolling wins over the press.
+    if (Ref<Button> lost = press->button; lost) {
+      press->button = nullptr;
+      lost->on_pointer_up.invoke(lost->game_object().path(), "pointer up");
+      press = find_press(e.id);  // a listener may have changed the presses
+      if (!press) return;
+    }
+    if (ScrollRect* s = press->scroll.get()) s->begin_drag(press->start);
   }
   if (press->dragging) {
-    if (scroll) scroll->drag_to(e.position);
+    if (ScrollRect* s = press->scroll.get()) s->drag_to(e.position);
     return;
   }
   if (press->button) set_over(*press, button_at(e.position) == press->button.get());
@@ -137,10 +144,12 @@ void EventSystem::pointer_up(const PointerEvent& e) {
     }
     return;
   }
-  Button* button = press.button.get();
+  Ref<Button> button = press.button;
   if (!button) return;
   if (press.over_button) button->pointer_over(false);
-  if (button_at(e.position) == button) button->press();
+  const bool released_over = button_at(e.position) == button.get();
+  button->on_pointer_up.invoke(button->game_object().path(), "pointer up");
+  if (released_over && button) button->press();
 }
 
 std::vector<Button*> EventSystem::held_buttons() const {

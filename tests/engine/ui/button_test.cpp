@@ -39,7 +39,7 @@ class ButtonTest : public UiTest {
 
 TEST_F(ButtonTest, ListenersChangedDuringAClickTakeEffectAsDocumented) {
   std::vector<std::string> heard;
-  engine::ui::ClickListeners::Id second = 0;
+  engine::ui::ButtonListeners::Id second = 0;
   button->on_click.add([&] {
     heard.push_back("first");
     button->on_click.remove(second);                          // later one, not yet run

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -154,6 +157,30 @@ TEST_F(EventSystemTest, PressReleasedElsewhereDoesNotClickAndPressedLookFollowsT
   EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(EventSystemTest, PointerDownAndUpFrameEveryPressOfAPressableButton) {
+  int clicks = 0;
+  Button* b = button_at("Play", {540, 960}, nullptr, &clicks);
+  std::vector<std::string> heard;
+  b->on_pointer_down.add([&] { heard.push_back("down"); });
+  b->on_pointer_up.add([&] { heard.push_back("up"); });
+  b->on_click.add([&] { heard.push_back("click"); });
+  tap({540, 960});
+  down({540, 960});
+  up({900, 300});
+  EXPECT_EQ(heard, (std::vector<std::string>{"down", "up", "click", "down", "up"}));
+
+  heard.clear();
+  b->interactable = false;
+  tap({540, 960});
+  EXPECT_TRUE(heard.empty());
+
+  // An up listener that hides the button stops the click, and nothing breaks.
+  b->interactable = true;
+  b->on_pointer_up.add([&] { b->game_object().set_active(false); });
+  tap({540, 960});
+  EXPECT_EQ(heard, (std::vector<std::string>{"down", "up"}));
+}
+
 TEST_F(EventSystemTest, TwoFingersPressTwoButtons) {
   int left = 0, right = 0;
   button_at("Left", {300, 500}, nullptr, &left);
@@ -199,8 +226,13 @@ TEST_F(EventSystemTest, DraggingAScrollViewScrollsInsteadOfPressing) {
   row_rt->set_anchor({0.5f, 1});
   row_rt->anchored_position = {0, -300};  // centre at screen (540, 860); the view spans 760..1160
 
+  int downs = 0, ups = 0;
+  row->on_pointer_down.add([&] { ++downs; });
+  row->on_pointer_up.add([&] { ++ups; });
   drag({540, 860}, {540, 1060});
   EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(ups, 1);  // the scroll took the press over
   EXPECT_NEAR(content->anchored_position.y, 200, 0.5f);
   EXPECT_FALSE(row->is_pressed_visual());
 

@@ -1,7 +1,8 @@
 #pragma once
-// The listeners of a button's click. Listeners may add and remove listeners (themselves included)
-// or clear the list while a click is being delivered: one added during a click first hears the
-// next click, and one removed before its turn is not called. A listener that throws is logged and
+// The listeners of one of a button's events (its click, a pointer going down or up on it).
+// Listeners may add and remove listeners (themselves included) or clear the list while an event is
+// being delivered: one added meanwhile first hears the next event, and one removed before its turn
+// is not called. A listener that throws is logged and
 // the others still run, so one faulty handler cannot swallow a press.
 
 #include <cstdint>
@@ -12,15 +13,15 @@
 
 namespace engine::ui {
 
-class ClickListeners {
+class ButtonListeners {
  public:
   using Listener = std::function<void()>;
   using Id = std::uint64_t;
 
-  ClickListeners() = default;
-  ~ClickListeners() { *alive_ = false; }
-  ClickListeners(const ClickListeners&) = delete;
-  ClickListeners& operator=(const ClickListeners&) = delete;
+  ButtonListeners() = default;
+  ~ButtonListeners() { *alive_ = false; }
+  ButtonListeners(const ButtonListeners&) = delete;
+  ButtonListeners& operator=(const ButtonListeners&) = delete;
 
   Id add(Listener listener);
   void remove(Id id);
@@ -28,8 +29,9 @@ class ClickListeners {
   std::size_t size() const { return listeners_.size(); }
   bool empty() const { return listeners_.empty(); }
 
-  // Calls every listener present when the click began; `source` names the button in error lines.
-  void invoke(std::string_view source) const;
+  // Calls every listener present when the event began; `source` names the button and `event` the
+  // event in error lines.
+  void invoke(std::string_view source, std::string_view event = "click") const;
 
  private:
   struct Entry {

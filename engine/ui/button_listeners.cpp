@@ -1,4 +1,4 @@
-#include "engine/ui/click_listeners.hpp"
+#include "engine/ui/button_listeners.hpp"
 
 #include <algorithm>
 #include <exception>
@@ -8,22 +8,22 @@
 
 namespace engine::ui {
 
-ClickListeners::Id ClickListeners::add(Listener listener) {
+ButtonListeners::Id ButtonListeners::add(Listener listener) {
   listeners_.push_back({++next_id_, std::move(listener)});
   return next_id_;
 }
 
-void ClickListeners::remove(Id id) {
+void ButtonListeners::remove(Id id) {
   std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
 }
 
-void ClickListeners::remove_all() { listeners_.clear(); }
+void ButtonListeners::remove_all() { listeners_.clear(); }
 
-bool ClickListeners::contains(Id id) const {
+bool ButtonListeners::contains(Id id) const {
   return std::any_of(listeners_.begin(), listeners_.end(), [id](const Entry& e) { return e.id == id; });
 }
 
-void ClickListeners::invoke(std::string_view source) const {
+void ButtonListeners::invoke(std::string_view source, std::string_view event) const {
   // A copy, because a listener may change the list (or destroy its button) while we walk it.
   const auto snapshot = listeners_;
   const auto alive = alive_;
@@ -33,9 +33,10 @@ void ClickListeners::invoke(std::string_view source) const {
     try {
       e.fn();
     } catch (const std::exception& ex) {
-      log::error("Button " + std::string(source) + " click listener failed: " + ex.what());
+      log::error("Button " + std::string(source) + " " + std::string(event) +
+                 " listener failed: " + ex.what());
     } catch (...) {
-      log::error("Button " + std::string(source) + " click listener failed");
+      log::error("Button " + std::string(source) + " " + std::string(event) + " listener failed");
     }
   }
 }
