@@ -17,10 +17,18 @@ Range centres(float lo, float size, float half) {
   return {lo + half, lo + size - half};
 }
 
+// Below this a gap closes at once, so settling ends in finite time instead of creeping forever.
+constexpr float smallest_gap = 1e-3f;
+
+float kept(float gap, float keep) {
+  const float left = keep * std::max(0.f, gap);
+  return left < smallest_gap ? 0.f : left;
+}
+
 // The range widened by the share `keep` of how far `before` was outside it.
 Range widened(Range allowed, Range before_allowed, float before, float keep) {
-  return {allowed.lo - keep * std::max(0.f, before_allowed.lo - before),
-          allowed.hi + keep * std::max(0.f, before - before_allowed.hi)};
+  return {allowed.lo - kept(before_allowed.lo - before, keep),
+          allowed.hi + kept(before - before_allowed.hi, keep)};
 }
 
 float settle_axis(float now, float before, float lo, float size, float half_now, float half_before,
