@@ -154,6 +154,7 @@ class AreaBuilder {
   ItemPlacement look_of(const ItemKind& kind) {
     ItemPlacement item{&kind, {}, false};
     item.look.sprite = kind.frames.empty() ? kind.sprite : kind.frames.front();
+    item.look.color = kind.tint;
     return item;
   }
 

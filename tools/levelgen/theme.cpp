@@ -114,6 +114,7 @@ ItemKind read_item(const Reader& r, const json& j, std::size_t areas, const std:
       r.fail(where + "collider", "must be \"circle\" or \"box\"");
   }
   k.flip = r.flag(j, "flip", true, where);
+  if (j.contains("tint")) k.tint = r.color(j["tint"], where + "tint");
   if (j.contains("scale")) {
     k.scale = r.range(j, "scale", {}, where);
     if (k.scale->min <= 0) r.fail(where + "scale", "must be positive");

@@ -8,7 +8,8 @@
 //    "itemScale": [1.4, 2.3], "itemRotation": [-25, 25],
 //    "items": [{"name": "teddy", "friendly": "Teddy Bear", "sprite": "emoji_teddy",
 //               "counts": [6, 3], "collider": "circle", "icon": "emoji_teddy",
-//               "frames": ["emoji_fish", "emoji_tropical_fish"], "flip": true}],
+//               "frames": ["emoji_fish", "emoji_tropical_fish"], "flip": true,
+//               "tint": [r, g, b]}],
 //    "tutorial": [{"item": "teddy", "at": [0, 0]}, {"item": "bunny", "at": [-10, 12]}],
 //    "decor": {"sprites": ["emoji_heart"], "density": 1.5, "hiding": 0.5,
 //              "scale": [1.5, 3.5], "rotation": [-30, 30]},
@@ -51,6 +52,7 @@ struct ItemKind {
   std::vector<int> counts;          // per area
   ColliderKind collider = ColliderKind::Circle;
   bool flip = true;            // may be mirrored for variety
+  Rgba tint{1, 1, 1, 1};       // the scene picture's colour; the bar icon stays untinted
   std::optional<Range> scale;  // overrides the theme's item scale
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/levelgen/generator.hpp"
+#include "tools/levelgen/level_document.hpp"
 
 namespace levelgen {
 namespace {
@@ -125,6 +126,21 @@ TEST(Theme, MoreItemsThanTheAreasCanHoldIsRefused) {
     ADD_FAILURE() << "accepted";
   } catch (const ThemeError& e) {
     EXPECT_NE(std::string(e.what()).find("no room left for another 'teddy'"), std::string::npos) << e.what();
+  }
+}
+
+TEST(Theme, OneItemNameHasOneFriendlyNameAcrossLevels) {
+  Theme first = parse_theme(small_theme(), "first");
+  Theme second = first;
+  second.level = "Other_Level";
+  EXPECT_EQ(friendly_names({first, second}).dump(), R"({"cat":"Kitty","teddy":"Teddy Bear"})");
+  second.items[0].friendly = "Bear";
+  try {
+    friendly_names({first, second});
+    ADD_FAILURE() << "accepted";
+  } catch (const ThemeError& e) {
+    EXPECT_STREQ(e.what(),
+                 "Other_Level: item 'teddy' is called \"Bear\" here but \"Teddy Bear\" in Test_Level");
   }
 }
 
