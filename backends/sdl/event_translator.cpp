@@ -13,7 +13,13 @@ constexpr int mirrored_touch = 1;
 std::string key_name(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>('A' + (key - SDLK_a)));
   if (key >= SDLK_0 && key <= SDLK_9) return std::string(1, static_cast<char>('0' + (key - SDLK_0)));
-  if (key >= SDLK_F1 && key <= SDLK_F12) return "F" + std::to_string(1 + (key - SDLK_F1));
+  if (key >= SDLK_F1 && key <= SDLK_F12) {
+    // Appended rather than concatenated: g++ 12 warns falsely about "F" + std::to_string when
+    // optimising.
+    std::string name = "F";
+    name += std::to_string(1 + (key - SDLK_F1));
+    return name;
+  }
   switch (key) {
     case SDLK_ESCAPE: return "Escape";
     case SDLK_RETURN:
@@ -63,9 +69,7 @@ bool EventTranslator::translate(const SDL_Event& event) {
     }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-      finger(event.tfinger);
-      return true;
+    case SDL_FINGERUP: finger(event.tfinger); return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (!forward_keys || event.key.repeat) return false;
@@ -84,11 +88,8 @@ bool EventTranslator::translate(const SDL_Event& event) {
         default: return false;
       }
     }
-    case SDL_QUIT:
-      engine_.service<Application>().quit();
-      return true;
-    default:
-      return false;
+    case SDL_QUIT: engine_.service<Application>().quit(); return true;
+    default: return false;
   }
 }
 

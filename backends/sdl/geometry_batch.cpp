@@ -17,6 +17,66 @@ bool same(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
 
 SDL_Color to_sdl_color(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
+GeometryBatch::GeometryBatch(SDL_Renderer* renderer, bool triangles_only) : renderer_(renderer) {
+  SDL_RendererInfo info{};
+  copies_ = !triangles_only && SDL_GetRendererInfo(renderer, &info) == 0 &&
+            (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SDL_Point GeometryBatch::texture_size(SDL_Texture* texture) {
+  if (texture != sized_) {
+    sized_ = texture;
+    SDL_QueryTexture(texture, nullptr, nullptr, &size_.x, &size_.y);
+  }
+  return size_;
+}
+
+bool GeometryBatch::copy_quad(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& c, const UvRect& uv,
+                              SDL_Color color) {
+  // Corners: bottom-left, bottom-right, top-right, top-left of the picture, in raster pixels.
+  const float ux = c[1].x - c[0].x, uy = c[1].y - c[0].y;  // along the picture's width
+  const float vx = c[3].x - c[0].x, vy = c[3].y - c[0].y;  // up the picture's height
+  const float w = std::sqrt(ux * ux + uy * uy), h = std::sqrt(vx * vx + vy * vy);
+  if (w < 0.5f || h < 0.5f) return true;                          // nothing to see
+  if (std::abs(ux * vx + uy * vy) > 0.01f * w * h) return false;  // sheared: not a rectangle
+  // Mirrored when "up" is not a quarter turn anticlockwise (on screen) from "across".
+  const bool mirrored = ux * vy - uy * vx > 0;
+  // SDL mirrors the picture before turning it, so a mirrored picture's own x runs against `u`.
+  const double degrees =
+      (mirrored ? std::atan2(-uy, -ux) : std::atan2(uy, ux)) * 180.0 / 3.14159265358979323846;
+  const SDL_FPoint centre{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+  const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+
+  flush();
+  if (!texture) {
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    if (std::abs(uy) > 0.01f * w) return false;  // a turned flat fill needs triangles
+    SDL_RenderFillRectF(renderer_, &dst);
+    return true;
+  }
+  const SDL_Point size = texture_size(texture);
+  const float u0 = std::min(uv.u0, uv.u1), u1 = std::max(uv.u0, uv.u1);
+  const float v0 = std::min(uv.v0, uv.v1), v1 = std::max(uv.v0, uv.v1);
+  const SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(size.x))),
+                     static_cast<int>(std::lround(v0 * static_cast<float>(size.y))),
+                     std::max(1, static_cast<int>(std::lround((u1 - u0) * static_cast<float>(size.x)))),
+                     std::max(1, static_cast<int>(std::lround((v1 - v0) * static_cast<float>(size.y))))};
+  int flip = SDL_FLIP_NONE;
+  if ((uv.u1 < uv.u0) != mirrored) flip |= SDL_FLIP_HORIZONTAL;
+  if (uv.v1 < uv.v0) flip |= SDL_FLIP_VERTICAL;
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  if (std::abs(uy) <= 0.01f * w && flip == SDL_FLIP_NONE && ux > 0) {
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+  } else {
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  ++draw_calls_;
+  return true;
+}
+
 void GeometryBatch::set_clip(std::optional<SDL_Rect> clip) {
   if (same(clip, clip_)) return;
   flush();
@@ -36,6 +96,7 @@ void GeometryBatch::use(SDL_Texture* texture) {
 void GeometryBatch::add_quad(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& corners, const UvRect& uv,
                              SDL_Color color) {
   if (color.a == 0) return;
+  if (copies_ && copy_quad(texture, corners, uv, color)) return;
   use(texture);
   const int base = static_cast<int>(vertices_.size());
   const SDL_FPoint uvs[4] = {uv.at(0, 0), uv.at(1, 0), uv.at(1, 1), uv.at(0, 1)};

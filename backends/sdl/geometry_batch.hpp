@@ -24,7 +24,11 @@ SDL_Color to_sdl_color(Color c);
 
 class GeometryBatch {
  public:
-  explicit GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // SDL's software renderer fills triangles through a generic per-pixel path but copies
+  // rectangles with its optimised blitters (and rotates whole pictures faster than it fills
+  // their triangles), so on it quads go out as copies; GPU renderers take batched triangles.
+  // `triangles_only` keeps every quad in the triangle batches whatever the renderer.
+  explicit GeometryBatch(SDL_Renderer* renderer, bool triangles_only = false);
 
   // Later shapes are cut to `clip` (raster pixels, top-left origin); nullopt draws everywhere.
   void set_clip(std::optional<SDL_Rect> clip);
@@ -41,8 +45,15 @@ class GeometryBatch {
 
  private:
   void use(SDL_Texture* texture);
+  // Draws the quad as one copy when it is a turned, scaled or mirrored rectangle.
+  bool copy_quad(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& corners, const UvRect& uv,
+                 SDL_Color color);
+  SDL_Point texture_size(SDL_Texture* texture);
 
   SDL_Renderer* renderer_;
+  bool copies_ = false;
+  SDL_Texture* sized_ = nullptr;
+  SDL_Point size_{1, 1};
   SDL_Texture* texture_ = nullptr;
   std::optional<SDL_Rect> clip_;
   std::vector<SDL_Vertex> vertices_;

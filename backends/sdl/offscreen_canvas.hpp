@@ -33,6 +33,7 @@ class OffscreenCanvas {
   SDL_Renderer* sdl_renderer() { return renderer_; }
   Atlas& atlas() { return atlas_; }
   TextPainter& text() { return text_; }
+  Renderer& renderer() { return painter_; }
   const FrameStats& stats() const { return painter_.stats(); }
 
  private:

@@ -12,8 +12,6 @@
 namespace engine::sdl {
 namespace {
 
-constexpr const char* flat_picture = "ui_white";
-
 UvRect sub_uv(const UvRect& whole, Rect part, Rect of) {
   if (of.w <= 0 || of.h <= 0) return whole;
   const float fx0 = (part.x - of.x) / of.w, fx1 = (part.x + part.w - of.x) / of.w;
@@ -40,12 +38,11 @@ SDL_FPoint Renderer::to_raster(Vec2 screen) const {
 }
 
 Renderer::Picture Renderer::picture(const std::string* sprite_name) {
-  const Atlas::Entry* entry = nullptr;
-  if (atlas_.ready()) {
-    entry = atlas_.find(sprite_name ? *sprite_name : std::string(flat_picture));
-    if (!entry && sprite_name) entry = atlas_.placeholder();
-  }
+  // No picture is a flat fill of the colour: untextured, the cheapest thing to draw.
   Picture pic;
+  if (!sprite_name || !atlas_.ready()) return pic;
+  const Atlas::Entry* entry = atlas_.find(*sprite_name);
+  if (!entry) entry = atlas_.placeholder();
   if (!entry) return pic;
   auto [it, added] = texture_sizes_.try_emplace(entry->texture, SDL_Point{1, 1});
   if (added) SDL_QueryTexture(entry->texture, nullptr, nullptr, &it->second.x, &it->second.y);
@@ -54,16 +51,8 @@ Renderer::Picture Renderer::picture(const std::string* sprite_name) {
   pic.texture = entry->texture;
   pic.texture_size = it->second;
   pic.slice_border = static_cast<float>(entry->slice_border);
-  if (!sprite_name) {
-    // A flat fill samples the middle of the white square only, away from its filtered edges.
-    const float cx = (static_cast<float>(r.x) + static_cast<float>(r.w) / 2) / tw;
-    const float cy = (static_cast<float>(r.y) + static_cast<float>(r.h) / 2) / th;
-    pic.uv = {cx, cy, cx, cy};
-    pic.slice_border = 0;
-  } else {
-    pic.uv = {static_cast<float>(r.x) / tw, static_cast<float>(r.y) / th, static_cast<float>(r.x + r.w) / tw,
-              static_cast<float>(r.y + r.h) / th};
-  }
+  pic.uv = {static_cast<float>(r.x) / tw, static_cast<float>(r.y) / th, static_cast<float>(r.x + r.w) / tw,
+            static_cast<float>(r.y + r.h) / th};
   return pic;
 }
 
@@ -81,7 +70,7 @@ void Renderer::draw(Engine& engine, int output_w, int output_h) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderClear(renderer_);
 
-  GeometryBatch batch(renderer_);
+  GeometryBatch batch(renderer_, triangles_only);
   draw_world(engine, batch);
   draw_interface(engine, batch);
   batch.set_clip(std::nullopt);

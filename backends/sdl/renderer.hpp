@@ -33,6 +33,8 @@ class Renderer {
   // The target is `output_w` × `output_h` pixels; the engine's screen maps onto all of it.
   void draw(Engine& engine, int output_w, int output_h);
   const FrameStats& stats() const { return stats_; }
+  // Draws every quad as triangles, as GPU renderers do, even on the software renderer.
+  bool triangles_only = false;
 
  private:
   struct Picture {

@@ -15,8 +15,9 @@ namespace {
 // The game's own sounds, found from this source file when the environment does not say.
 std::filesystem::path sounds_dir() {
   const char* root = std::getenv("FINDABLES_SOURCE_DIR");
-  const std::filesystem::path source =
-      root && *root ? std::filesystem::path(root) : std::filesystem::path(__FILE__).parent_path() / "../../..";
+  const std::filesystem::path source = root && *root
+                                           ? std::filesystem::path(root)
+                                           : std::filesystem::path(__FILE__).parent_path() / "../../..";
   return source / "content" / "sounds";
 }
 

@@ -67,8 +67,9 @@ inline engine::world::SpriteRenderer* add_sprite(engine::Engine& e, const std::s
   return r;
 }
 
-// `count` emoji spread over the view in a grid, each turned and scaled a little differently.
-inline void add_sprite_field(engine::Engine& e, Scene& s, int count) {
+// `count` emoji spread over the view in a grid, each scaled (and, when `turned`, turned) a little
+// differently.
+inline void add_sprite_field(engine::Engine& e, Scene& s, int count, bool turned = true) {
   const auto emoji = engine::art::emoji_entries();
   const int columns = 40;
   for (int i = 0; i < count; ++i) {
@@ -76,7 +77,7 @@ inline void add_sprite_field(engine::Engine& e, Scene& s, int count) {
     const float y = -4.5f + 9.f * static_cast<float>((i / columns) % 50) / 49.f;
     const auto& entry = emoji[static_cast<std::size_t>(i) % emoji.size()];
     s.sprites.push_back(add_sprite(e, std::string(entry.name), {x, y, static_cast<float>(i % 7)},
-                                   static_cast<float>((i * 37) % 360),
+                                   turned ? static_cast<float>((i * 37) % 360) : 0.f,
                                    0.4f + 0.1f * static_cast<float>(i % 5)));
   }
 }
@@ -154,10 +155,10 @@ inline void add_interface(engine::Engine& e, Scene& s) {
   s.clipped = image(content, nullptr, Color::rgba8(230, 40, 200));
 }
 
-inline Scene build(engine::Engine& e, int sprite_count) {
+inline Scene build(engine::Engine& e, int sprite_count, bool turned = true) {
   Scene s;
   s.camera = add_camera(e);
-  add_sprite_field(e, s, sprite_count);
+  add_sprite_field(e, s, sprite_count, turned);
   add_interface(e, s);
   return s;
 }

@@ -27,9 +27,14 @@ struct Rgb {
   int saturation() const { return std::max({r, g, b}) - std::min({r, g, b}); }
 };
 
-class RendererTest : public ::testing::Test {
+// Every case runs twice: with the software renderer's rectangle copies, and with the triangles
+// that GPU renderers draw.
+class RendererTest : public ::testing::TestWithParam<bool> {
  protected:
-  RendererTest() { engine.screen().set_size(540, 960); }
+  RendererTest() {
+    engine.screen().set_size(540, 960);
+    canvas.renderer().triangles_only = GetParam();
+  }
   void SetUp() override { engine::log::add_sink(ring); }
   void TearDown() override { engine::log::remove_sink(ring); }
 
@@ -58,7 +63,7 @@ class RendererTest : public ::testing::Test {
   std::vector<std::uint8_t> pixels;
 };
 
-TEST_F(RendererTest, TestSceneHasColourWhereTheEmojiAreAndTextOnItsPanel) {
+TEST_P(RendererTest, TestSceneHasColourWhereTheEmojiAreAndTextOnItsPanel) {
   scene = render_scene::build(engine, 0);
   auto* apple = render_scene::add_sprite(engine, "emoji_apple", {0, -1.5f, 0}, 0, 1.5f);
   draw();
@@ -84,22 +89,58 @@ TEST_F(RendererTest, TestSceneHasColourWhereTheEmojiAreAndTextOnItsPanel) {
   EXPECT_GT(light, 10);
 }
 
-TEST_F(RendererTest, WorldSpritesFollowPositionRotationScaleColourAndAlpha) {
+TEST_P(RendererTest, WorldSpritesFollowPositionRotationScaleColourAndAlpha) {
   scene.camera = render_scene::add_camera(engine);
-  // A white bar 3 × 0.5 picture sizes long, stood upright by a quarter turn, in half-transparent red.
+  // A white bar 30 × 5 picture sizes long, stood upright by a quarter turn, in half-transparent red.
   auto* bar = render_scene::add_sprite(engine, "ui_white", {1, 1, 0}, 90, 1, Color{1, 0, 0, 0.5f});
-  bar->transform().local_scale = {3, 0.5f, 1};
+  bar->transform().local_scale = {30, 5, 1};
   draw();
 
   const Vec3 c = bar->transform().position();
   const Color half_red = lerp(render_scene::background, Color{1, 0, 0, 1}, 0.5f);
-  const float length = bar->sprite->world_size().x * 3;
+  const float length = bar->sprite->world_size().x * 30;
   EXPECT_TRUE(at_world(c).near(half_red)) << "blended over the background";
   EXPECT_TRUE(at_world(c + Vec3{0, length * 0.4f, 0}).near(half_red)) << "the long side is upright";
   EXPECT_TRUE(at_world(c + Vec3{length * 0.4f, 0, 0}).near(render_scene::background));
 }
 
-TEST_F(RendererTest, SortingOrderThenDistanceDecideWhichSpriteIsOnTop) {
+TEST_P(RendererTest, MirroredAndTurnedSpritesPointTheRightWay) {
+  struct Case {
+    bool flip_x, flip_y;
+    float degrees;
+    Vec2 ink_side;  // where the arrow's ink leans from the sprite's centre
+  } cases[] = {
+      {false, false, 0, {1, 0}},  // the picture points right
+      {true, false, 0, {-1, 0}},
+      {false, false, 180, {-1, 0}},
+      {true, false, 180, {1, 0}},
+      // Not a quarter turn: SDL's software renderer draws two triangles that make an upright
+      // rectangle as a plain copy and loses turned texture coordinates; GPUs do not.
+      {false, false, 60, {0.5f, 0.87f}},
+      {true, false, 60, {-0.5f, -0.87f}},
+      {false, true, 0, {1, 0}},  // flipped top to bottom it still points right
+  };
+  scene.camera = render_scene::add_camera(engine);
+  auto* arrow = render_scene::add_sprite(engine, "ui_arrow", {0, 0, 0}, 0, 2, Color{1, 1, 0, 1});
+  for (const Case& k : cases) {
+    arrow->flip_x = k.flip_x;
+    arrow->flip_y = k.flip_y;
+    arrow->transform().local_euler.z = k.degrees;
+    draw();
+    const Vec2 centre = scene.camera->world_to_screen({0, 0, 0});
+    double sx = 0, sy = 0, n = 0;
+    for (float y = centre.y - 150; y < centre.y + 150; y += 1)
+      for (float x = centre.x - 150; x < centre.x + 150; x += 1)
+        if (at({x, y}).near(Color{1, 1, 0, 1}, 60)) sx += x - centre.x, sy += y - centre.y, n += 1;
+    ASSERT_GT(n, 100);
+    const Vec2 lean{static_cast<float>(sx / n), static_cast<float>(sy / n)};
+    const std::string what =
+        std::to_string(k.flip_x) + std::to_string(k.flip_y) + " " + std::to_string(k.degrees);
+    EXPECT_GT(lean.x * k.ink_side.x + lean.y * k.ink_side.y, 2) << what;
+  }
+}
+
+TEST_P(RendererTest, SortingOrderThenDistanceDecideWhichSpriteIsOnTop) {
   struct Case {
     int red_order, blue_order;
     float red_z, blue_z;
@@ -128,7 +169,7 @@ TEST_F(RendererTest, SortingOrderThenDistanceDecideWhichSpriteIsOnTop) {
   }
 }
 
-TEST_F(RendererTest, FilledImagesShowOnlyTheirFilledPart) {
+TEST_P(RendererTest, FilledImagesShowOnlyTheirFilledPart) {
   scene = render_scene::build(engine, 0);
   draw();
   const engine::Rect bar = scene.bar->rect_transform()->world_rect();
@@ -151,7 +192,7 @@ TEST_F(RendererTest, FilledImagesShowOnlyTheirFilledPart) {
   EXPECT_TRUE(at({bar.x + bar.w * 0.25f, bar.y + bar.h / 2}).near(grey));
 }
 
-TEST_F(RendererTest, ScrollViewClipsItsContentToItsWindow) {
+TEST_P(RendererTest, ScrollViewClipsItsContentToItsWindow) {
   scene = render_scene::build(engine, 0);
   draw();
   const engine::Rect window = scene.viewport->world_rect();
@@ -163,7 +204,7 @@ TEST_F(RendererTest, ScrollViewClipsItsContentToItsWindow) {
   EXPECT_FALSE(at({x, window.y - 10}).near(scene.clipped->color, 40));
 }
 
-TEST_F(RendererTest, TextSitsWhereItsAlignmentSays) {
+TEST_P(RendererTest, TextSitsWhereItsAlignmentSays) {
   struct Case {
     engine::ui::Alignment alignment;
     Vec2 expected;  // where the ink's centre lies in the box, as fractions
@@ -193,6 +234,9 @@ TEST_F(RendererTest, TextSitsWhereItsAlignmentSays) {
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(Quads, RendererTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Triangles" : "Copies"; });
+
 TEST(RendererFontsTest, MissingEmojiFontGivesPlaceholderShapesAndOneLogLine) {
   auto ring = std::make_shared<engine::log::RingSink>();
   engine::log::add_sink(ring);
@@ -221,7 +265,7 @@ TEST(RendererFontsTest, MissingEmojiFontGivesPlaceholderShapesAndOneLogLine) {
   engine::log::remove_sink(ring);
 }
 
-TEST_F(RendererTest, ScreenshotSlotWritesAPngAndReportsFailures) {
+TEST_P(RendererTest, ScreenshotSlotWritesAPngAndReportsFailures) {
   scene = render_scene::build(engine, 10);
   canvas.serve_screenshots(engine);
   engine.step(1.0 / 60);
