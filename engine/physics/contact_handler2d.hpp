@@ -6,8 +6,11 @@
 //   };
 //
 // Calls arrive after the physics step, never from inside the solver, so a handler may destroy
-// objects, hide colliders or create new ones. Box2D only makes contacts where at least one of the
-// two bodies is dynamic: two triggers on static bodies never meet.
+// objects, hide colliders or create new ones. A collider that leaves the world (hidden, disabled,
+// destroyed) ends its contacts there and then, while it still exists: the other side always
+// hears the exit. Box2D only makes contacts where at least one of the two bodies is dynamic: two
+// colliders whose bodies are both static or kinematic never meet, so give one side a dynamic
+// Rigidbody2D (with a gravity scale of 0 if it should not fall).
 
 namespace engine::physics {
 

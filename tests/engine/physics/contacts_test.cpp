@@ -44,12 +44,33 @@ TEST_F(PhysicsTest, SolidsCollideAndPart) {
   EXPECT_EQ(sorted(contacts), sorted(Strings{"ground part ball", "ball part ground"}));
 }
 
-TEST_F(PhysicsTest, TwoStaticTriggersNeverMeet) {
-  // Without a dynamic body Box2D makes no contact at all, even for overlapping triggers.
-  body("a", {0, 0, 0})->get_component<Collider2D>()->set_trigger(true);
-  body("b", {0.2f, 0, 0})->get_component<Collider2D>()->set_trigger(true);
-  steps(5);
-  EXPECT_TRUE(contacts.empty());
+TEST_F(PhysicsTest, OnlyADynamicBodyMakesContacts) {
+  using engine::physics::BodyType;
+  struct Case {
+    const char* bodies;
+    bool a_has_body;
+    BodyType a_type;
+    bool meet;
+  };
+  const Case cases[] = {
+      {"both static", false, BodyType::Static, false},
+      {"kinematic and static", true, BodyType::Kinematic, false},
+      {"dynamic and static", true, BodyType::Dynamic, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bodies);
+    contacts.clear();
+    engine::GameObject* a = body("a", {0, 0, 0});
+    a->get_component<Collider2D>()->set_trigger(true);
+    if (c.a_has_body) make_dynamic(a)->set_body_type(c.a_type);
+    engine::GameObject* b = body("b", {0.2f, 0, 0});
+    b->get_component<Collider2D>()->set_trigger(true);
+    steps(3);
+    EXPECT_EQ(!contacts.empty(), c.meet);
+    engine.destroy(a);
+    engine.destroy(b);
+    steps();
+  }
 }
 
 TEST_F(PhysicsTest, HidingOrDestroyingAColliderEndsItsContacts) {
