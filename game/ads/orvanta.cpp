@@ -53,7 +53,17 @@ void Orvanta::on_scene_loaded(const std::string& scene_name) {
   EnableByteBrewAndAppsFlyer();
 }
 
-void Orvanta::StartFirebaseInitializations() { FirebaseManager::Instance().InitializeFirebase(); }
+// Remote configuration starts once per run, whichever start signal comes first.
+void Orvanta::StartFirebaseInitializations() {
+  if (firebase_started_) return;
+  firebase_started_ = true;
+  FirebaseManager::Instance().InitializeFirebase();
+}
+
+void Orvanta::ATTStatusRecieved(int status) {
+  log(fmt::format("ATT status {}", status));
+  if (status != 100) StartFirebaseInitializations();
+}
 
 void Orvanta::StartOpenAdLogic(const std::string& msg) { log("StartOpenAdLogic " + msg); }
 

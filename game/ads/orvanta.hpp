@@ -117,6 +117,8 @@ class Orvanta : public engine::Component {
 
   // Start-up signals of remote configuration. Until the app-open road is wired they are logged.
   void StartFirebaseInitializations();
+  // The tracking-permission answer; any status but 100 starts remote configuration.
+  void ATTStatusRecieved(int status);
   void StartOpenAdLogic(const std::string& msg);
   void startOpenAdFailSafe();
   bool checkForNoInternetDialog();
@@ -181,6 +183,7 @@ class Orvanta : public engine::Component {
 
   engine::Event<engine::Scene&>::Id scene_listener_ = 0;
   bool analytics_enabled_ = false;
+  bool firebase_started_ = false;
 };
 
 std::string member_name(Orvanta::Placeholders value);

@@ -1,0 +1,34 @@
+#include "game/shell/my_loading.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/image.hpp"
+
+void MyLoading::LoadScene() {
+  if (LoadingScene) return;
+  LoadingScene = true;
+  if (engine::ui::Image* bar = FillBar.get()) {
+    engine::tween::kill_target(bar);
+    bar->set_fill_amount(0);
+  }
+  asyncOperation = engine().scenes().load_async(game_scene);
+  asyncOperation->allow_scene_activation = false;
+  LoadGamePlayScene();
+}
+
+void MyLoading::LoadGamePlayScene() {
+  if (!asyncOperation) return;
+  if (progress_routine_) stop_routine(progress_routine_);
+  progress_routine_ = start_routine(follow_progress());
+}
+
+engine::Routine MyLoading::follow_progress() {
+  while (asyncOperation && !asyncOperation->is_done()) {
+    const float progress = asyncOperation->progress();
+    if (engine::ui::Image* bar = FillBar.get())
+      bar->set_fill_amount(progress >= ready_progress ? 1.f : progress);
+    if (progress >= ready_progress) asyncOperation->allow_scene_activation = true;
+    co_await engine::next_frame();
+  }
+}
