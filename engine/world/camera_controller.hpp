@@ -7,10 +7,10 @@
 // is on it settles the view at the end of every frame (see view_settle.hpp): a view within its
 // limits and boundary stays within, and a view outside them (a flight that started elsewhere, a
 // boundary that moved to the next area, limits that changed) is never taken farther out: a flight
-// runs its course towards the inside, and a view that rests outside glides back without jumping. Switched
-// off (disabled) it neither pans nor zooms nor holds its limits — scripted camera moves and zoom
-// animations run free — but taps still pick. Switching the TouchInputController off stops
-// everything, picks included.
+// runs its course towards the inside, and a view that rests outside glides back without jumping.
+// Switched off (disabled) it neither pans nor zooms nor holds its limits — scripted camera moves
+// and zoom animations run free — but taps still pick. Switching the TouchInputController off
+// stops everything, picks included.
 
 #include <optional>
 
@@ -79,7 +79,8 @@ class CameraController : public Component {
   // The zoom is left as it is.
   void look_at(Vec2 world_point);
 
-  // The nearest hit of a tap that is not a long tap, raised after that tap's click event.
+  // What a tap hit (see pick.hpp), for a tap that is not a long tap and did not land on the
+  // interface, raised after that tap's click event. A tap on nothing raises nothing.
   Event<const PickHit&> picked;
 
   void set_touch_input(TouchInputController* input);
