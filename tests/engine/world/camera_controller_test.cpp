@@ -253,6 +253,26 @@ TEST_F(CameraControllerTest, SwitchedOffItLetsScriptedMovesRunFree) {
   expect_view_inside({-10, -10, 20, 20});
 }
 
+TEST_F(CameraControllerTest, BadNumbersLeaveTheCameraUsable) {
+  controller->set_boundary(Rect{-20, -20, 40, 40});
+  controller->set_boundary(Rect{NAN, 0, 10, 10});
+  EXPECT_TRUE(ring->contains_since(0, "Camera boundary ignored"));
+  EXPECT_EQ(controller->boundary(), (Rect{-20, -20, 40, 40}));
+  controller->set_boundary(Rect{20, 20, -40, -40});  // corners the other way round
+  EXPECT_EQ(controller->boundary(), (Rect{-20, -20, 40, 40}));
+
+  controller->look_at({3, 4});
+  controller->look_at({NAN, 1});
+  EXPECT_EQ(camera_xy(), Vec2(3, 4));
+
+  // A script (or a tween fed bad data) breaks the view: it comes back as it was.
+  camera->orthographic_size = NAN;
+  camera_object->transform().set_position({INFINITY, 0, -10});
+  frames();
+  EXPECT_FLOAT_EQ(camera->orthographic_size, 10);
+  EXPECT_EQ(camera_xy(), Vec2(3, 4));
+}
+
 TEST_F(CameraControllerTest, DescribesItselfForDumps) {
   controller->set_zoom_limits(11, 22);
   controller->set_boundary(Rect{-30, -40, 60, 80});
