@@ -237,7 +237,48 @@ ordered_json level_document(const Theme& theme, const LevelLayout& layout) {
   return root.json();
 }
 
-std::string document_text(const ordered_json& document) { return document.dump(1) + "\n"; }
+namespace {
+
+bool is_parent_node(const ordered_json& v) {
+  if (!v.is_object()) return false;
+  auto kids = v.find("children");
+  return kids != v.end() && kids->is_array() && !kids->empty();
+}
+
+// Nodes that hold others spread over lines, a key or a component per line; everything else,
+// leaf nodes included, stays on one line, so that a level reads, and diffs, one sprite a line.
+void write(std::string& out, const ordered_json& v, int depth, bool spread) {
+  const std::string inner(static_cast<std::size_t>(2 * (depth + 1)), ' ');
+  const std::string outer(static_cast<std::size_t>(2 * depth), ' ');
+  if (spread && v.is_object() && !v.empty()) {
+    out += "{\n";
+    for (auto it = v.begin(); it != v.end(); ++it) {
+      out += inner + ordered_json(it.key()).dump() + ": ";
+      const bool list_of_parts = it.key() == "children" || it.key() == "components";
+      write(out, it.value(), depth + 1, list_of_parts || is_parent_node(it.value()));
+      out += std::next(it) == v.end() ? "\n" : ",\n";
+    }
+    out += outer + "}";
+  } else if (spread && v.is_array() && !v.empty()) {
+    out += "[\n";
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      out += inner;
+      write(out, v[i], depth + 1, is_parent_node(v[i]));
+      out += i + 1 == v.size() ? "\n" : ",\n";
+    }
+    out += outer + "]";
+  } else {
+    out += v.dump(-1, ' ', false);
+  }
+}
+
+}  // namespace
+
+std::string document_text(const ordered_json& document) {
+  std::string out;
+  write(out, document, 0, true);
+  return out + "\n";
+}
 
 ordered_json friendly_names(const std::vector<Theme>& themes) {
   std::map<std::string, std::pair<std::string, std::string>> names;  // name -> friendly, theme

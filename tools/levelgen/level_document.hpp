@@ -14,7 +14,7 @@ namespace levelgen {
 nlohmann::ordered_json level_document(const Theme& theme, const LevelLayout& layout);
 
 // The exact bytes of a level file or name table: fixed key order, numbers rounded to 0.01, one
-// space of indent and a final newline, so that the same theme always gives the same file.
+// line per leaf node and a final newline, so that the same theme always gives the same file.
 std::string document_text(const nlohmann::ordered_json& document);
 
 // Every item name of the themes with its friendly name, sorted by item name. Throws ThemeError

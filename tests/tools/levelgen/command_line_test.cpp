@@ -51,7 +51,7 @@ TEST_F(CommandLine, WritesEveryLevelAndTheNameTableThenFindsThemCurrent) {
   write_theme("Cli_Level.json", small_theme);
   ASSERT_EQ(run({}), 0) << err.str();
   EXPECT_TRUE(fs::exists(content / "levels" / "Cli_Level.json"));
-  EXPECT_EQ(read_file(content / "items" / "friendly_names.json"), "{\n \"teddy\": \"Teddy Bear\"\n}\n");
+  EXPECT_EQ(read_file(content / "items" / "friendly_names.json"), "{\n  \"teddy\": \"Teddy Bear\"\n}\n");
   EXPECT_EQ(run({"--check"}), 0) << err.str();
 }
 
