@@ -22,7 +22,10 @@ constexpr int collider_count = 10'000;
 
 // A fixed scatter, the same on every run.
 float scatter(int i, int salt) {
-  const unsigned h = static_cast<unsigned>(i) * 2654435761u + static_cast<unsigned>(salt) * 40503u;
+  unsigned h = static_cast<unsigned>(i) * 73856093u ^ static_cast<unsigned>(salt) * 19349663u;
+  h ^= h >> 13;
+  h *= 0x5bd1e995u;
+  h ^= h >> 15;
   return static_cast<float>(h % 10'000) / 10'000.f;
 }
 
