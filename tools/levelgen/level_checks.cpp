@@ -208,6 +208,12 @@ double visible_share(const LevelView& level, std::size_t index) {
   return free_share(picture_disc(face.sprite, face.world), covers);
 }
 
-std::vector<std::string> check_level(const LevelView& level) { return Checker(level).run(); }
+std::vector<std::string> check_level(const LevelView& level) {
+  try {
+    return Checker(level).run();
+  } catch (const nlohmann::json::exception& e) {
+    return {std::string("the level is malformed: ") + e.what()};
+  }
+}
 
 }  // namespace levelgen

@@ -177,7 +177,11 @@ LevelView read_level(const json& document) {
     view.problems.push_back("the level is not a JSON object");
     return view;
   }
-  Walker(view).walk(view.root, {}, true, Role::Helper, -1, nullptr, nullptr, 0);
+  try {
+    Walker(view).walk(view.root, {}, true, Role::Helper, -1, nullptr, nullptr, 0);
+  } catch (const json::exception& e) {
+    view.problems.push_back(std::string("the level is malformed: ") + e.what());
+  }
   return view;
 }
 

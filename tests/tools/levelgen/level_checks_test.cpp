@@ -143,6 +143,8 @@ TEST(LevelChecks, EachFaultIsReportedByName) {
          l = json::array({1, 2});
        },
        "not a JSON object"},
+      {"flag as text", [](json& l) { item(l, 0, 0)["active"] = "yes"; }, "the level is malformed"},
+      {"zoom as text", [](json& l) { holder(l)["minCamValue"] = "small"; }, "the level is malformed"},
   };
   for (const Fault& f : faults) {
     json level = sound_level();
