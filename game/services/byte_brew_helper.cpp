@@ -73,7 +73,7 @@ void ByteBrewHelper::fetchByteBrewRemoteConfig() {
       bb_log("Bytebrew is DISABLED from Orvanta Prefab. Enable it before using. FetchByteBrew");
       return;
     }
-    if (service().is_initialized()) {
+    if (isByteBrewInitialized()) {
       bb_log("Fetching Byte Brew Remote Values");
       service().remote_configs_updated([self = engine::Ref<ByteBrewHelper>(this)] {
         if (self) self->on_remote_configs_updated();
