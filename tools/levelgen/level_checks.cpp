@@ -200,7 +200,7 @@ double tappable_share(const LevelView& level, std::size_t index) {
 double visible_share(const LevelView& level, std::size_t index) {
   const SpriteView& face = level.sprites[level.items[index].sprite];
   std::vector<Shape> covers;
-  // Clouds and the helper nodes are hidden while the area is played.
+  // Clouds, and the tutorial and magnifier nodes, are hidden while the area is played.
   for (const SpriteView& s : level.sprites)
     if (&s != &face && s.active && s.role != Role::Cloud && s.role != Role::Backdrop &&
         level.in_front(s, face))

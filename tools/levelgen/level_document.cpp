@@ -145,8 +145,8 @@ ordered_json area_node(const Theme& theme, const AreaLayout& area, std::size_t i
   return n.json();
 }
 
-// An inactive helper node with one sprite, shown by the tutorial and the magnifier.
-ordered_json helper_node(const std::string& name, const std::string& id, const SpritePlacement& look) {
+// An inactive overlay node with one sprite, shown by the tutorial and the magnifier.
+ordered_json overlay_node(const std::string& name, const std::string& id, const SpritePlacement& look) {
   Node n;
   n.name = name;
   n.id = id;
@@ -190,22 +190,22 @@ ordered_json level_document(const Theme& theme, const LevelLayout& layout) {
   }
 
   const Point area0 = layout.areas[0].band.center();
+  children.push_back(overlay_node(
+      "Plane", "plane",
+      {"emoji_airplane", {{area0.x, area0.y + 14}, 0, 4, 4}, order::plane, {1, 1, 1, 1}, false}));
   children.push_back(
-      helper_node("Plane", "plane",
-                  {"emoji_airplane", {{area0.x, area0.y + 14}, 0, 4, 4}, order::plane, {1, 1, 1, 1}, false}));
-  children.push_back(
-      helper_node("MagnifyingCircle", "magnifying_circle",
-                  {"ui_ring", {area0, 0, 3, 3}, order::magnifying_circle, {1, 1, 1, 1}, false}));
+      overlay_node("MagnifyingCircle", "magnifying_circle",
+                   {"ui_ring", {area0, 0, 3, 3}, order::magnifying_circle, {1, 1, 1, 1}, false}));
   // Transparent until the tutorial fades it in; large enough to darken any view of the level.
-  children.push_back(helper_node("TutorailBG", "tutorial_bg",
-                                 {"ui_white",
-                                  {centre, 0, (b.w + 60) / 0.08, (b.h + 60) / 0.08},
-                                  order::tutorial_backdrop,
-                                  {0.04, 0.04, 0.1, 0},
-                                  false}));
+  children.push_back(overlay_node("TutorailBG", "tutorial_bg",
+                                  {"ui_white",
+                                   {centre, 0, (b.w + 60) / 0.08, (b.h + 60) / 0.08},
+                                   order::tutorial_backdrop,
+                                   {0.04, 0.04, 0.1, 0},
+                                   false}));
   const SpritePlacement first = tutorial_ring(layout, 0), second = tutorial_ring(layout, 1);
-  children.push_back(helper_node("tutorailmask", "tutorial_mask", first));
-  children.push_back(helper_node("secondTutorailmask", "second_tutorial_mask", second));
+  children.push_back(overlay_node("tutorailmask", "tutorial_mask", first));
+  children.push_back(overlay_node("secondTutorailmask", "second_tutorial_mask", second));
 
   ordered_json holder{{"type", "AreaHolder"},
                       {"Plane", "plane"},

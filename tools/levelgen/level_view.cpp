@@ -178,7 +178,7 @@ LevelView read_level(const json& document) {
     return view;
   }
   try {
-    Walker(view).walk(view.root, {}, true, Role::Helper, -1, nullptr, nullptr, 0);
+    Walker(view).walk(view.root, {}, true, Role::Other, -1, nullptr, nullptr, 0);
   } catch (const json::exception& e) {
     view.problems.push_back(std::string("the level is malformed: ") + e.what());
   }

@@ -15,12 +15,12 @@
 
 namespace levelgen {
 
-enum class Role { Backdrop, Item, Decor, Cloud, Helper };
+enum class Role { Backdrop, Item, Decor, Cloud, Other };
 
 struct SpriteView {
   std::string sprite;
   std::string node;
-  Role role = Role::Helper;
+  Role role = Role::Other;
   Placement world;
   int order = 0;
   std::size_t draw_rank = 0;  // position in hierarchy order: later draws over earlier on a tie

@@ -102,7 +102,7 @@ TEST(LevelChecks, EachFaultIsReportedByName) {
       {"boundary not a trigger", [](json& l) { component(area(l, 0), "BoxCollider2D")["isTrigger"] = false; },
        "needs a trigger BoxCollider2D"},
       {"link to nothing", [](json& l) { holder(l)["Plane"] = "nowhere"; }, "links the unknown id 'nowhere'"},
-      {"helper shown at start", [](json& l) { l["children"][3]["active"] = true; },
+      {"overlay shown at start", [](json& l) { l["children"][3]["active"] = true; },
        "Plane must start inactive"},
       {"collider list out of order",
        [](json& l) {
