@@ -63,6 +63,20 @@ TEST_F(UiTweensTest, EachShortcutDrivesItsPropertyToTheEnd) {
   EXPECT_TRUE(near_rect(panel->world_rect(), {440, 760, 400, 300}));
 }
 
+TEST_F(UiTweensTest, TransformMoveFliesAnElementOntoAnotherOnAScaledCanvas) {
+  engine.screen().set_size(540, 960);
+  auto* counter = element("Counter", {80, 80});
+  counter->set_anchor({1, 1});
+  counter->anchored_position = {-60, -60};
+  auto* coin = element("Coin", {40, 40}, &panel->game_object());
+  frames(1);
+  const engine::Vec2 goal = counter->world_position();
+  tween::move(coin->transform(), engine::Vec3(goal), 0.5);
+  frames(40);
+  EXPECT_TRUE(near_point(coin->world_position(), goal, 0.05f));
+  EXPECT_TRUE(near_point(goal, {510, 930}));
+}
+
 TEST_F(UiTweensTest, SingleAxisMovesLeaveTheOtherAxis) {
   panel->anchored_position = {10, 20};
   ui::anchor_move_x(*panel, 110, 0.5);
