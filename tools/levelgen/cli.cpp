@@ -28,10 +28,10 @@ void write_all(const fs::path& file, const std::string& bytes) {
   if (!out) throw ThemeError(file.string() + ": cannot be written");
 }
 
-class Run {
+// Where the made files go: onto disk, or compared with what is there.
+class Output {
  public:
-  Run(fs::path content, bool check, std::ostream& out)
-      : content_(std::move(content)), check_(check), out_(out) {}
+  Output(bool check, std::ostream& out) : check_(check), out_(out) {}
 
   // Writes, or in check mode compares, one output file.
   void deliver(const fs::path& file, const std::string& bytes) {
@@ -43,10 +43,7 @@ class Run {
     }
   }
 
-  const fs::path& content() const { return content_; }
-
  private:
-  fs::path content_;
   bool check_;
   std::ostream& out_;
 };
@@ -73,7 +70,7 @@ int run_command_line(int argc, const char* const* argv, std::ostream& out, std::
   }
   try {
     if (!picture.empty() && names.size() != 1) throw ThemeError("--picture: name exactly one --theme");
-    Run run(content, check, out);
+    Output output(check, out);
     std::vector<fs::path> files;
     if (names.empty()) {
       files = theme_files(content);
@@ -85,16 +82,14 @@ int run_command_line(int argc, const char* const* argv, std::ostream& out, std::
     for (const auto& file : files) {
       themes.push_back(load_theme(file));
       const std::string level = generate_level(themes.back());
-      run.deliver(fs::path(content) / "levels" / (themes.back().level + ".json"), level);
+      output.deliver(fs::path(content) / "levels" / (themes.back().level + ".json"), level);
       if (!picture.empty()) write_all(picture, debug_picture(read_level(nlohmann::json::parse(level))));
     }
     if (names.empty())
-      run.deliver(fs::path(content) / "items" / "friendly_names.json", document_text(friendly_names(themes)));
+      output.deliver(fs::path(content) / "items" / "friendly_names.json",
+                     document_text(friendly_names(themes)));
     return 0;
-  } catch (const ThemeError& e) {
-    err << "levelgen: " << e.what() << "\n";
-    return 1;
-  } catch (const std::exception& e) {
+  } catch (const std::exception& e) {  // a bad theme, or a file the system would not write
     err << "levelgen: " << e.what() << "\n";
     return 1;
   }

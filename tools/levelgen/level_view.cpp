@@ -91,7 +91,6 @@ class Walker {
       s.order = r->value("order", 0);
       s.draw_rank = rank_++;
       s.active = active;
-      s.area = area;
       if (auto c = r->find("color"); c != r->end())
         for (std::size_t i = 0; i < 4; ++i) s.color[i] = number_at(*c, i, 1);
       sprite_index = view_.sprites.size();

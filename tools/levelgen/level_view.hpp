@@ -26,7 +26,6 @@ struct SpriteView {
   std::size_t draw_rank = 0;  // position in hierarchy order: later draws over earlier on a tie
   bool active = true;         // in the hierarchy
   std::array<double, 4> color{1, 1, 1, 1};
-  int area = -1;
 };
 
 struct ItemView {
