@@ -99,6 +99,9 @@ void LevelManagerTrove::count_find_in_regular_mode(int level) {
   }
   if (totalHiddenObjectsFound >= service_calls::remote_int("ItemsForDailyReward", 15))
     daily_rewards::StartDayTimer();
+  // The find total goes to disk with the find itself, so a resumed level never counts fewer
+  // finds than it hides.
+  prefs::save();
 }
 
 void LevelManagerTrove::complete_threshold() {
