@@ -118,6 +118,7 @@ void Desktop::draw_frame() {
 void Desktop::present(double frame_seconds) {
   if (!engine_) return;
   follow_quality();
+  last_frame_seconds_ = frame_seconds;
   draw_frame();
   overlay_->draw(*engine_, frame_seconds, renderer_->stats());
   SDL_RenderPresent(window_->sdl_renderer());
@@ -128,6 +129,7 @@ std::string Desktop::screenshot(const std::string& file) {
   // Screenshots show the final art, not the placeholders of the first frames.
   atlas_.finish(window_->sdl_renderer());
   draw_frame();
+  overlay_->draw(*engine_, last_frame_seconds_, renderer_->stats());
   std::string error = save_png(window_->sdl_renderer(), file);
   if (error.empty()) log::info("Screenshot written to " + file);
   return error;

@@ -36,8 +36,8 @@ class Desktop {
   void present(double frame_seconds);
   // Sleeps out the rest of the frame as the target frame rate and vertical sync say.
   void wait_for_next_frame();
-  // Writes the frame now in the back buffer as a PNG (call between present's draw and show:
-  // screenshot() redraws first). Empty on success, else the error.
+  // Draws the frame again, with the overlay when it shows, and writes it as a PNG. Empty on
+  // success, else the error.
   std::string screenshot(const std::string& file);
 
   double now_seconds() const;
@@ -59,6 +59,7 @@ class Desktop {
   std::unique_ptr<EventTranslator> translator_;
   Engine* engine_ = nullptr;
   double frame_started_ = 0;
+  double last_frame_seconds_ = 0;
   bool atlas_announced_ = false;
 };
 

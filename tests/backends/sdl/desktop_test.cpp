@@ -1,0 +1,102 @@
+// The desktop front end on SDL's dummy video driver: a real window and renderer with no screen.
+
+#include "backends/sdl/desktop.hpp"
+
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/probes.hpp"
+#include "engine/device/application.hpp"
+#include "tests/backends/sdl/render_scene.hpp"
+
+namespace {
+
+class DesktopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string error;
+    desktop = engine::sdl::Desktop::open({}, error);
+    ASSERT_NE(desktop, nullptr) << error;
+    scene = render_scene::build(engine, 20);
+    desktop->attach(engine, "/nonexistent/sounds");
+  }
+  void TearDown() override {
+    if (desktop) desktop->detach();
+  }
+  void push(SDL_Event e) { SDL_PushEvent(&e); }
+  void key(SDL_Keycode k) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    push(e);
+    e.type = SDL_KEYUP;
+    push(e);
+  }
+  void frame() {
+    desktop->pump_events();
+    engine.step(1.0 / 60);
+    desktop->present(1.0 / 60);
+  }
+  SDL_Surface* picture(const std::string& name) {
+    const auto file = std::filesystem::temp_directory_path() / "findables_desktop_test" / name;
+    const std::string error = engine.service<engine::Probes>().screenshot(file.string());
+    EXPECT_EQ(error, "");
+    return IMG_Load(file.string().c_str());
+  }
+
+  engine::Engine engine;
+  std::unique_ptr<engine::sdl::Desktop> desktop;
+  render_scene::Scene scene;
+};
+
+TEST_F(DesktopTest, TheScreenIsTheWindowAndFollowsResolutionRequests) {
+  frame();
+  EXPECT_EQ(engine.screen().width(), 540);
+  EXPECT_EQ(engine.screen().height(), 960);
+  engine.screen().set_resolution(600, 800, false);
+  frame();
+  EXPECT_EQ(engine.screen().width(), 600);
+  EXPECT_EQ(engine.screen().height(), 800);
+  SDL_Surface* shot = picture("resized.png");
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->w, 600);
+  EXPECT_EQ(shot->h, 800);
+  SDL_FreeSurface(shot);
+}
+
+TEST_F(DesktopTest, ClosingTheWindowAsksTheApplicationToQuit) {
+  frame();
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  push(quit);
+  frame();
+  EXPECT_TRUE(engine.service<engine::Application>().quit_requested());
+}
+
+TEST_F(DesktopTest, F1ShowsTheDeveloperOverlayOverTheGame) {
+  frame();
+  SDL_Surface* before = picture("game.png");
+  key(SDLK_F1);
+  frame();
+  frame();
+  SDL_Surface* after = picture("overlay.png");
+  ASSERT_TRUE(before && after);
+  // The overlay's window sits in the top-left corner.
+  int changed = 0;
+  for (int y = 10; y < 200; y += 4)
+    for (int x = 10; x < 300; x += 4) {
+      const auto* a = static_cast<const Uint8*>(before->pixels) + y * before->pitch + x * 4;
+      const auto* b = static_cast<const Uint8*>(after->pixels) + y * after->pitch + x * 4;
+      changed += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 30;
+    }
+  EXPECT_GT(changed, 500);
+  SDL_FreeSurface(before);
+  SDL_FreeSurface(after);
+}
+
+}  // namespace
