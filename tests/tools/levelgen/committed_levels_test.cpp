@@ -54,6 +54,23 @@ TEST_F(CommittedLevels, EveryLevelPassesTheLevelChecks) {
   }
 }
 
+TEST_F(CommittedLevels, EveryLevelIsATallSceneOfFiftyToSeventyByEightyToAHundredAndTwentyUnits) {
+  for (const auto& name : default_order) {
+    double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+    for (const auto& a : level(name).areas) {
+      ASSERT_TRUE(a.boundary) << a.name;
+      left = std::min(left, a.boundary->x);
+      right = std::max(right, a.boundary->x + a.boundary->w);
+      bottom = std::min(bottom, a.boundary->y);
+      top = std::max(top, a.boundary->y + a.boundary->h);
+    }
+    EXPECT_GE(right - left, 50) << name;
+    EXPECT_LE(right - left, 70) << name;
+    EXPECT_GE(top - bottom, 80) << name;
+    EXPECT_LE(top - bottom, 120) << name;
+  }
+}
+
 TEST_F(CommittedLevels, AreaNamesAreUniqueAcrossLevelsSoStoredKeysNeverCollide) {
   std::set<std::string> areas, keys;
   for (const auto& name : default_order) {
