@@ -60,7 +60,8 @@ std::string quoted(std::string_view text) {
       default: out += c;
     }
   }
-  return out + "\"";
+  out += '"';
+  return out;
 }
 
 }  // namespace
@@ -78,8 +79,13 @@ std::string describe_widgets(const WidgetReadings& r) {
   if (r.pressable) field("pressable", *r.pressable ? "true" : "false");
   if (r.screen_rect) {
     const Rect& q = *r.screen_rect;
-    field("rect", "[" + number(std::round(q.x)) + "," + number(std::round(q.y)) + "," +
-                      number(std::round(q.w)) + "," + number(std::round(q.h)) + "]");
+    std::string box = "[";
+    for (float v : {q.x, q.y, q.w, q.h}) {
+      if (box.size() > 1) box += ',';
+      box += number(std::round(v));
+    }
+    box += ']';
+    field("rect", box);
   }
   return out;
 }
