@@ -54,6 +54,8 @@ RectTransform::Placement RectTransform::place_in(Rect parent_rect) const {
 
 Affine2 RectTransform::local_matrix(Vec2 pivot_point) const {
   const Transform& t = game_object().transform();
+  // Nearly every element is unturned: spare the walk a sine and a cosine per element.
+  if (t.local_euler.z == 0) return {t.local_scale.x, 0, 0, t.local_scale.y, pivot_point.x, pivot_point.y};
   return Affine2::trs(pivot_point, t.local_euler.z, {t.local_scale.x, t.local_scale.y});
 }
 
