@@ -44,7 +44,8 @@ class LinearLayoutGroup : public LayoutGroup {
  public:
   float spacing = 0;
   // A controlled size is set by the group: the preferred size, or the whole inner size across
-  // the line when forced to expand.
+  // the line when forced to expand. Along the line, children that do not all fit give way from
+  // their preferred towards their minimum sizes, each by the same share of the difference.
   bool control_child_width = false;
   bool control_child_height = false;
   // Along the line, spare room is shared out among the children (as size when controlled).
