@@ -1,20 +1,42 @@
 #include "game/play/level_complete_manager.hpp"
 
-#include <fmt/format.h>
+#include <exception>
 
 #include "engine/core/log.hpp"
+#include "game/core/game_data.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/prefs.hpp"
+#include "game/play/level_end_steps.hpp"
+#include "game/play/level_sounds.hpp"
+#include "game/play/relaxing_level_obj_bounce_script.hpp"
+#include "game/rewards/currency_animation_handler.hpp"
 
 void LevelCompleteManager::LevelComplete(float delay) {
-  engine::log::info(fmt::format("LevelCompleteManager.LevelComplete {}", delay));
-  invoke_after(delay, [] {
-    auto* gm = GameManager::instance;
-    if (!gm || !gm->IsGamePlayState()) return;
+  engine::log::info("entered");
+  if (LevelCompleteCor) stop_routine(LevelCompleteCor);
+  LevelCompleteCor = start_routine(complete_after(delay));
+}
+
+engine::Routine LevelCompleteManager::complete_after(float delay) {
+  co_await engine::wait_seconds(delay);
+  auto* gm = GameManager::instance;
+  const bool playing = gm && gm->IsGamePlayState();
+  engine::log::info(std::string("IsGamePlayState()") + (playing ? "True" : "False"));
+  if (!playing) co_return;
+  level_end_steps::run_guarded([this, gm] {
+    engine::log::info("complete Manager: */*/*/*/*/*/*/*/*/*/*");
     gm->SetLevelCompleteState();
-    engine::log::info("Level complete screen shown");
+    GameData::SetLevelAttemptRate(1);
+    prefs::save();
+    level_end_steps::broadcast(levelCompleteFuncEvent);
+    if (prefs::sound_on()) level_sounds::Play("PlayLevelWinSound");
+    if (auto* burst = CurrencyAnimationHandler::instance) burst->RunGemAnimation({0, 0}, {0, 0}, 1, 1);
   });
 }
 
 void LevelCompleteManager::PlayBounceCelebration() {
-  engine::log::info("LevelCompleteManager bounce celebration");
+  auto* celebration = relaxingCelebration.get();
+  if (!celebration) return;
+  celebration->game_object().set_active(true);
+  celebration->closeMe(6.5f);
 }

@@ -1,15 +1,32 @@
 #pragma once
-// The level-complete screen. Its panel, coin burst and interstitial come with the level-end
-// screens; this first cut moves the game into its completed state after the delay.
+// Turns the reaching of a level's last threshold into the completed state after a delay, and
+// tells the level-complete screen, the win sound and the coin burst. The relaxing levels'
+// bounce celebration is started from here too.
+
+#include <functional>
+#include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
+#include "engine/core/routine.hpp"
+
+class relaxingLevelObjBounceScript;
+
+using LevelCompleteFunc = std::function<void()>;
 
 class LevelCompleteManager : public engine::Component {
  public:
   static inline LevelCompleteManager* instance = nullptr;
 
+  std::vector<LevelCompleteFunc> levelCompleteFuncEvent;
+  engine::RoutineId LevelCompleteCor;
+  // Never read by the game; kept for scene data that sets it.
+  int ChesttoGiven = 0;
+  engine::Ref<relaxingLevelObjBounceScript> relaxingCelebration;
+
+  // A second request within the delay restarts it, so the level completes once.
   void LevelComplete(float delay);
-  // The bounce celebration of relaxing levels.
+  // The end of a relaxing level: its objects bounce, then the end screen's home button shows.
   void PlayBounceCelebration();
 
  protected:
@@ -17,4 +34,7 @@ class LevelCompleteManager : public engine::Component {
   void on_destroyed() override {
     if (instance == this) instance = nullptr;
   }
+
+ private:
+  engine::Routine complete_after(float delay);
 };

@@ -40,6 +40,8 @@ class LevelManagerTrove : public engine::Component {
   engine::Vec3 HitPos, InfoPanelPos, coinAnimationPos;
   engine::Ref<engine::GameObject> hitobj;
   int objectCounterForAds = 0;
+  // Round-robin places in the flying-image and coin pools of the find feedback.
+  int animPoolNum = 0, coinsPoolNum = 0;
   int count = 0;
   int RegularSessionNumber = 0;
   int WordSessionNumber = 0;

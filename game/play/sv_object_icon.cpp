@@ -1,15 +1,39 @@
 #include "game/play/sv_object_icon.hpp"
 
-#include "engine/core/game_object.hpp"
 #include "game/core/game_data.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/player_pref_keys.hpp"
 #include "game/core/prefs.hpp"
+#include "game/play/content_view_handler_for_bottom_bar.hpp"
+#include "game/play/level_manager_trove.hpp"
+
+namespace {
+void show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (auto* o = object.get()) o->set_active(shown);
+}
+}  // namespace
 
 const std::string& SV_ObjectIcon::icon_name() const { return game_object().name(); }
 
+int SV_ObjectIcon::collected() const {
+  return prefs::get_int(progress_keys::collected(GameData::GetLevelNumber(), icon_name()), 0);
+}
+
+void SV_ObjectIcon::on_first_frame() {
+  if (!objRectTransform) objRectTransform = engine::ui::rect_of(&game_object());
+}
+
+// A pooled icon stands for nothing until the bar hands it out again.
+void SV_ObjectIcon::on_hidden() {
+  TotalObjects = 0;
+  setBackFalse();
+}
+
 void SV_ObjectIcon::setIconProperties(const std::string& IconName, engine::SpritePtr IconSpr) {
   game_object().set_name(IconName);
+  if (auto* label = nameText.get()) label->text = IconName;
+  const auto* level = LevelManagerTrove::instance;
+  show(textParent, !(level && level->checkForRelaxingLevel()));
   if (GameManager::current_mode() != GameMode::CH_Special)
     prefs::ensure_int(progress_keys::collected(GameData::GetLevelNumber(), IconName), 0);
   sprite = std::move(IconSpr);
@@ -18,7 +42,34 @@ void SV_ObjectIcon::setIconProperties(const std::string& IconName, engine::Sprit
 }
 
 void SV_ObjectIcon::updateCollectedText() {
-  const int collected = prefs::get_int(progress_keys::collected(GameData::GetLevelNumber(), icon_name()), 0);
-  if (auto* text = CollectedObjectsText.get()) text->text = std::to_string(collected);
+  show(tickmark, false);
+  if (auto* text = CollectedObjectsText.get()) text->text = std::to_string(collected());
   if (auto* text = TotalObjectsText.get()) text->text = std::to_string(TotalObjects);
+  // One pending check per icon: a rebuild refreshes every icon many times in one frame.
+  if (settle_) stop_routine(settle_);
+  settle_ = invoke_after(settle_seconds, [this] { updateSibling(); });
+}
+
+void SV_ObjectIcon::updateSibling() {
+  if (!is_complete()) return;
+  game_object().set_as_last_sibling();
+  show(tickmark, true);
+  game_object().set_active(true);
+  show(allParent, true);
+}
+
+void SV_ObjectIcon::objTapped() {
+  auto* scroller = contentViewHandlerForBottomBar::instance;
+  auto* rect = objRectTransform ? objRectTransform.get() : engine::ui::rect_of(&game_object());
+  if (scroller && rect) scroller->snapToPosition(*rect);
+}
+
+void SV_ObjectIcon::setBgTextAndPanel() {
+  if (auto* bg = textBG.get()) bg->set_enabled(true);
+  if (auto* label = nameText.get()) label->set_enabled(true);
+}
+
+void SV_ObjectIcon::setBackFalse() {
+  if (auto* bg = textBG.get()) bg->set_enabled(false);
+  if (auto* label = nameText.get()) label->set_enabled(false);
 }

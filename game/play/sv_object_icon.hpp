@@ -1,23 +1,52 @@
 #pragma once
-// One icon of the hidden-item bar: the item kind it stands for and its found/total counters.
+// One icon of the hidden-item bar: the item kind it stands for (the icon object's own name), its
+// picture and its found/total counters. An icon whose items are all found shows a tick and moves
+// to the end of the bar.
 
 #include <string>
 
 #include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/core/sprite.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 
 class SV_ObjectIcon : public engine::Component {
  public:
+  // How long a refreshed counter stays in place before a complete icon moves to the end.
+  static constexpr double settle_seconds = 3;
+
   int TotalObjects = 0;
   engine::SpritePtr sprite;
   engine::Ref<engine::ui::Image> childImg;
   engine::Ref<engine::ui::Text> CollectedObjectsText;
   engine::Ref<engine::ui::Text> TotalObjectsText;
+  engine::Ref<engine::GameObject> tickmark;
+  engine::Ref<engine::ui::Text> nameText;
+  engine::Ref<engine::ui::Image> textBG;
+  engine::Ref<engine::ui::RectTransform> objRectTransform;
+  engine::Ref<engine::GameObject> textParent;
+  engine::Ref<engine::GameObject> allParent;
 
   const std::string& icon_name() const;
+  // The stored found count of this icon's item name in the current level (absent reads 0).
+  int collected() const;
+  bool is_complete() const { return TotalObjects != 0 && collected() >= TotalObjects; }
+
   void setIconProperties(const std::string& IconName, engine::SpritePtr IconSpr);
   void updateCollectedText();
+  void updateSibling();
+  void objTapped();
+  void setBgTextAndPanel();
+  void setBackFalse();
+
+ protected:
+  void on_first_frame() override;
+  void on_hidden() override;
+
+ private:
+  engine::RoutineId settle_;
 };

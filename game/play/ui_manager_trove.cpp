@@ -1,23 +1,43 @@
 #include "game/play/ui_manager_trove.hpp"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/time.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/scroll_rect.hpp"
+#include "game/ads/orvanta.hpp"
+#include "game/core/game_data.hpp"
+#include "game/core/game_manager.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/service_calls.hpp"
+#include "game/modes/level_manager.hpp"
 #include "game/play/area_holder.hpp"
 #include "game/play/env_object_to_find.hpp"
 #include "game/play/level_manager_trove.hpp"
+#include "game/play/object_pool.hpp"
 #include "game/play/sv_object_icon.hpp"
+#include "game/play/ui_manager.hpp"
+#include "game/powerups/timer_compass.hpp"
+
+namespace {
+constexpr float scroll_arrival = 0.01f;
+}  // namespace
 
 void set_shown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (auto* o = object.get()) o->set_active(shown);
 }
 
 void UIManagerTrove::on_created() {
+  if (instance && instance != this) {
+    engine().destroy(&game_object());
+    return;
+  }
   instance = this;
   SV_IconList.clear();
 }
@@ -26,7 +46,7 @@ void UIManagerTrove::on_destroyed() {
   if (instance == this) instance = nullptr;
 }
 
-engine::GameObject* UIManagerTrove::make_icon(const std::string& name) {
+SV_ObjectIcon* UIManagerTrove::make_icon(const std::string& name) {
   engine::GameObject* parent = hiddenObjectIconHolder ? hiddenObjectIconHolder.get() : &game_object();
   engine::Engine::Batch batch(engine());
   auto* rect = engine::ui::create_element(*parent, name);
@@ -38,28 +58,59 @@ engine::GameObject* UIManagerTrove::make_icon(const std::string& name) {
   icon->CollectedObjectsText = collected->game_object().add_component<engine::ui::Text>();
   auto* total = engine::ui::create_element(icon_object, "TotalObjectsText");
   icon->TotalObjectsText = total->game_object().add_component<engine::ui::Text>();
-  return &icon_object;
+  return icon;
+}
+
+SV_ObjectIcon* UIManagerTrove::take_icon(const std::string& name) {
+  auto* pool = ObjectPool::Instance;
+  if (!pool) return make_icon(name);
+  SV_ObjectIcon* icon = pool->GetHiddenObject();
+  if (!icon) return nullptr;
+  engine::GameObject* parent = hiddenObjectIconHolder ? hiddenObjectIconHolder.get() : &game_object();
+  icon->game_object().set_parent(parent);
+  icon->game_object().set_as_last_sibling();
+  return icon;
+}
+
+void UIManagerTrove::return_icons() {
+  auto* content = _container ? &_container->game_object() : hiddenObjectIconHolder.get();
+  if (!content) return;
+  auto* pool = ObjectPool::Instance;
+  const auto children = content->children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    auto* icon = (*it)->get_component<SV_ObjectIcon>();
+    if (pool && icon)
+      pool->ReturnHiddenObject(*icon);
+    else if (!pool)
+      engine().destroy_immediate(*it);
+  }
 }
 
 void UIManagerTrove::PopulateHiddenObjectIcons(
     const std::vector<engine::Ref<engine::GameObject>>& AreaObjects) {
+  set_shown(scrollRect ? engine::Ref<engine::GameObject>(&scrollRect->game_object()) : nullptr, false);
   SV_IconList.clear();
-  if (auto* holder = hiddenObjectIconHolder.get()) {
-    const auto children = holder->children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) engine().destroy_immediate(*it);
-  }
+  return_icons();
   const auto* level = LevelManagerTrove::instance;
   const AreaHolder* area_holder = level ? level->AreaHolderObj.get() : nullptr;
   const bool separate_icons = area_holder && area_holder->isSeprateItemIcons;
+  const bool strip_shown = GameManager::current_mode() != GameMode::CH_Special;
+  // Lookups by name keep a rebuild linear in the number of items.
+  std::unordered_map<std::string, SV_ObjectIcon*> by_name;
+  std::unordered_set<std::string> left_out;
   for (const auto& ref : AreaObjects) {
     engine::GameObject* item = ref.get();
     if (!item) continue;
-    auto match = std::find_if(
-        SV_IconList.begin(), SV_IconList.end(),
-        [&](const engine::Ref<SV_ObjectIcon>& icon) { return icon && icon->icon_name() == item->name(); });
-    SV_ObjectIcon* icon = match != SV_IconList.end() ? match->get() : nullptr;
+    SV_ObjectIcon*& icon = by_name[item->name()];
     if (!icon) {
-      icon = make_icon(item->name())->get_component<SV_ObjectIcon>();
+      if (left_out.count(item->name())) continue;
+      icon = take_icon(item->name());
+      if (!icon) {
+        left_out.insert(item->name());
+        engine::log::warning("Item bar: no free icon for \"" + item->name() +
+                             "\"; it is left out of the bar");
+        continue;
+      }
       engine::SpritePtr picture;
       const auto* findable = item->get_component<Env_ObjectToFind>();
       if (separate_icons && findable && findable->HighResItemIconForUIBar)
@@ -71,6 +122,45 @@ void UIManagerTrove::PopulateHiddenObjectIcons(
     }
     ++icon->TotalObjects;
     icon->updateCollectedText();
+    if (strip_shown && scrollRect) scrollRect->game_object().set_active(true);
+  }
+}
+
+void UIManagerTrove::DropDownTheSV() {
+  engine::log::info("sv down ");
+  if (auto* anim = SvAnim.get()) anim->set_trigger("Down");
+  set_shown(SVUpBtn, true);
+  set_shown(SVDownBtn, false);
+}
+
+void UIManagerTrove::UpTheSV() {
+  engine::log::info("sv up ");
+  if (auto* anim = SvAnim.get()) anim->set_trigger("UP");
+  set_shown(SVUpBtn, false);
+  set_shown(SVDownBtn, true);
+}
+
+void UIManagerTrove::ScrollToTarget(engine::ui::RectTransform* targetPosition) {
+  if (!scrollRect || !_container || !targetPosition) return;
+  scroll_target_ = targetPosition;
+}
+
+void UIManagerTrove::on_frame() {
+  auto* target = scroll_target_.get();
+  auto* content = _container.get();
+  if (!target || !content) {
+    scroll_target_ = nullptr;
+    return;
+  }
+  auto& position = content->transform().local_position;
+  const engine::Vec2 goal = target->transform().local_position.xy();
+  if (engine::distance(position.xy(), goal) > scroll_arrival) {
+    const float step = std::clamp(static_cast<float>(engine().time().delta_time()) * scrollSpeed, 0.f, 1.f);
+    const engine::Vec2 next = engine::lerp(position.xy(), goal, step);
+    position = {next.x, next.y, 0};
+  } else {
+    position = {goal.x, goal.y, 0};
+    scroll_target_ = nullptr;
   }
 }
 
@@ -80,6 +170,8 @@ void UIManagerTrove::CloseAppericiation() {
   if (service_calls::remote_bool("ForcedAds", true))
     service_calls::show_interstitial("Default", "Appericiationclosed");
 }
+
+void UIManagerTrove::CloseOutOfCashPanel() { set_shown(notEnoughCoins, false); }
 
 void UIManagerTrove::ShowCounter(int found, int threshold) {
   if (auto* bar = Sv_FillBar.get())
@@ -98,4 +190,44 @@ void UIManagerTrove::MoveContentX(float x, double seconds) {
       engine::tween::Target(content), [content] { return content->anchored_position.x; },
       [content](float v) { content->anchored_position.x = v; }, x, seconds)
       ->set_ease(engine::tween::Ease::OutBack);
+}
+
+void UIManagerTrove::leave_level() {
+  if (auto* compass = TimerCompass::instance) compass->StopCompass();
+  if (auto* ui = UIManager::instance) ui->SetNextFromLevelCompleteForAllModes();
+  set_shown(HomeUIPanels, true);
+  set_shown(lowerBar_Buttons, true);
+}
+
+namespace {
+engine::GameObject* loaded_level() {
+  auto* gm = GameManager::instance;
+  auto* starter = gm ? gm->CurrentLevelManager.get() : nullptr;
+  return starter ? starter->LevelParent.get() : nullptr;
+}
+}  // namespace
+
+void UIManagerTrove::BackToHome() {
+  if (auto* level = loaded_level()) engine().destroy(level);
+  leave_level();
+  service_calls::log_event("Home");
+}
+
+void UIManagerTrove::BackToHomeForNext() {
+  if (auto* level = loaded_level()) {
+    engine::log::info("destroying " + level->name());
+    engine().destroy(level);
+  }
+  leave_level();
+  if (auto* ads = Orvanta::instance_or_null()) ads->ShowRateUsDialog(GameData::GetLevelNumber() + 1);
+  if (GameManager::current_mode() != GameMode::Regular && service_calls::remote_bool("ForcedAds", true))
+    service_calls::show_interstitial("Default", "BacktoMenu");
+}
+
+void UIManagerTrove::NextButton() {
+  if (auto* scene = engine().scenes().active()) engine().scenes().load(scene->name());
+}
+
+float UIManagerTrove::Remap(float value, float from1, float to1, float from2, float to2) {
+  return (value - from1) / (to1 - from1) * (to2 - from2) + from2;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The in-level interface: the hidden-item bar with its counter, and the panels and buttons the
-// level controller shows and hides.
+// The in-level interface: the hidden-item bar with its counter, the find feedback objects, the
+// panels and buttons the level controller shows and hides, and the ways out of a level.
 
 #include <string>
 #include <vector>
@@ -13,7 +13,14 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 
+class AnimatdImage;
+class CoinFlyAnimation;
+class InfoImage;
 class SV_ObjectIcon;
+namespace engine::ui {
+class Button;
+class ScrollRect;
+}  // namespace engine::ui
 
 class UIManagerTrove : public engine::Component {
  public:
@@ -32,6 +39,16 @@ class UIManagerTrove : public engine::Component {
   engine::Ref<engine::ui::Image> Sv_FillBar;
   engine::Ref<engine::ui::Text> Sv_fillText;
   engine::Ref<engine::GameObject> treasureBoxImage;
+  engine::Ref<engine::ui::ScrollRect> scrollRect;
+  engine::Ref<engine::GameObject> SVUpBtn, SVDownBtn;
+  float scrollSpeed = 5;
+  // Find feedback, used round-robin by the level controller's indices.
+  std::vector<engine::Ref<AnimatdImage>> AnimatedImage;
+  std::vector<engine::Ref<CoinFlyAnimation>> coinCollectionAnimation;
+  std::vector<engine::Ref<InfoImage>> infoImg;
+  int infoImageCount = 0;
+  engine::Ref<engine::GameObject> crossImg;
+  engine::Ref<engine::GameObject> FlyingGem, GemCounter;
   // In-level buttons and panels.
   engine::Ref<engine::GameObject> CompasBtn, MagnifyBtn;
   engine::Ref<engine::GameObject> NewAreaPanle;
@@ -42,10 +59,26 @@ class UIManagerTrove : public engine::Component {
   engine::Ref<engine::ui::Text> ApperText;
   engine::Ref<engine::ui::Image> ticketFill;
   engine::Ref<engine::ui::Text> ticketFillAmount;
+  engine::Ref<engine::GameObject> notEnoughCoins;
+  // The level-complete screen's buttons.
+  engine::Ref<engine::GameObject> HomeBtnLC, NextBtnLC;
 
   // Rebuilds the bar: one icon per item name, in order of first appearance.
   void PopulateHiddenObjectIcons(const std::vector<engine::Ref<engine::GameObject>>& AreaObjects);
+  void DropDownTheSV();
+  void UpTheSV();
+  // Glides the bar's content towards `targetPosition` (a local position) each frame until it
+  // is there; a missing scroll view or target does nothing.
+  void ScrollToTarget(engine::ui::RectTransform* targetPosition);
   void CloseAppericiation();
+  void CloseOutOfCashPanel();
+  // Level exits: home from the level, home from the level-complete screen, the next run.
+  void BackToHome();
+  void BackToHomeForNext();
+  void NextButton();
+  static float Remap(float value, float from1, float to1, float from2, float to2);
+  void SetCoins() {}
+  void HomeNextButtonReg() {}
   // The counter: finds over the threshold; an empty bar when the threshold is 0.
   void ShowCounter(int found, int threshold);
   // Places the bar's content at a horizontal local position.
@@ -54,10 +87,17 @@ class UIManagerTrove : public engine::Component {
 
  protected:
   void on_created() override;
+  void on_frame() override;
   void on_destroyed() override;
 
  private:
-  engine::GameObject* make_icon(const std::string& name);
+  // Without an icon pool the bar builds its own icons (a bare level screen still counts finds).
+  SV_ObjectIcon* make_icon(const std::string& name);
+  SV_ObjectIcon* take_icon(const std::string& name);
+  void return_icons();
+  void leave_level();
+
+  engine::Ref<engine::ui::RectTransform> scroll_target_;
 };
 
 // Shows or hides a referenced object; a missing one is left alone.
