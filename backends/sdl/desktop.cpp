@@ -78,7 +78,18 @@ void Desktop::follow_window_size() {
   window_->window_size(ww, wh);
   window_->drawable_size(dw, dh);
   if (translator_) translator_->set_geometry(ww, wh, dw, dh);
-  if (engine_) engine_->screen().set_size(dw, dh);
+  if (!engine_) return;
+  Screen& screen = engine_->screen();
+  const Vec2 before = screen.size();
+  if (static_cast<int>(before.x) == dw && static_cast<int>(before.y) == dh) return;
+  // A safe area (from the device profile) keeps its place on the screen as the window resizes.
+  const Rect area = screen.safe_area();
+  const bool partial = area != Rect{0, 0, before.x, before.y};
+  screen.set_size(dw, dh);
+  if (partial && before.x > 0 && before.y > 0) {
+    const float sx = static_cast<float>(dw) / before.x, sy = static_cast<float>(dh) / before.y;
+    screen.set_safe_area({area.x * sx, area.y * sy, area.w * sx, area.h * sy});
+  }
 }
 
 void Desktop::follow_quality() {

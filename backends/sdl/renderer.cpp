@@ -40,7 +40,12 @@ SDL_FPoint Renderer::to_raster(Vec2 screen) const {
 Renderer::Picture Renderer::picture(const std::string* sprite_name) {
   // No picture is a flat fill of the colour: untextured, the cheapest thing to draw.
   Picture pic;
-  if (!sprite_name || !atlas_.ready()) return pic;
+  if (!sprite_name) return pic;
+  if (!atlas_.ready()) {
+    // White boxes for the second the atlas takes would flash; the frames stay empty instead.
+    pic.pending = true;
+    return pic;
+  }
   const Atlas::Entry* entry = atlas_.find(*sprite_name);
   if (!entry) entry = atlas_.placeholder();
   if (!entry) return pic;
@@ -90,6 +95,7 @@ void Renderer::draw_world(Engine& engine, GeometryBatch& batch) {
     for (int i = 0; i < 4; ++i) corners[i] = to_raster(camera->world_to_screen(Vec3(world[i])));
     if (off_target(corners, w, h)) continue;
     const Picture pic = picture(&r->sprite->name);
+    if (pic.pending) continue;
     batch.add_quad(pic.texture, corners, pic.uv, to_sdl_color(r->color));
     ++stats_.sprites;
   }
@@ -125,6 +131,7 @@ void Renderer::add_local_quad(GeometryBatch& batch, const ui::DrawItem& item, Re
 
 void Renderer::draw_image(const ui::DrawItem& item, const ui::Image& image, GeometryBatch& batch) {
   const Picture pic = picture(image.sprite ? &image.sprite->name : nullptr);
+  if (pic.pending) return;
   const SDL_Color color = to_sdl_color(item.color);
   const Rect drawn = image.drawn_rect(item.frame.rect);
   if (drawn.w <= 0 || drawn.h <= 0 || color.a == 0) return;

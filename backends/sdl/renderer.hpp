@@ -38,6 +38,7 @@ class Renderer {
 
  private:
   struct Picture {
+    bool pending = false;            // the atlas is still being built: draw nothing yet
     SDL_Texture* texture = nullptr;  // null: a flat colour
     UvRect uv;
     float slice_border = 0;  // texture pixels

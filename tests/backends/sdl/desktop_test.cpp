@@ -69,6 +69,18 @@ TEST_F(DesktopTest, TheScreenIsTheWindowAndFollowsResolutionRequests) {
   SDL_FreeSurface(shot);
 }
 
+TEST_F(DesktopTest, ASafeAreaKeepsItsPlaceWhenTheWindowSetsTheScreenSize) {
+  // A phone profile's screen with a notch band at the top and a bar at the bottom.
+  engine.screen().set_size(1080, 1920);
+  engine.screen().set_safe_area({0, 96, 1080, 1728});
+  frame();
+  EXPECT_EQ(engine.screen().safe_area(), (engine::Rect{0, 48, 540, 864}));
+  engine.screen().clear_safe_area();
+  engine.screen().set_resolution(600, 800, false);
+  frame();
+  EXPECT_EQ(engine.screen().safe_area(), (engine::Rect{0, 0, 600, 800})) << "no safe area stays none";
+}
+
 TEST_F(DesktopTest, ClosingTheWindowAsksTheApplicationToQuit) {
   frame();
   SDL_Event quit{};

@@ -269,7 +269,8 @@ TEST_P(RendererTest, ScreenshotSlotWritesAPngAndReportsFailures) {
   scene = render_scene::build(engine, 10);
   canvas.serve_screenshots(engine);
   engine.step(1.0 / 60);
-  const auto file = std::filesystem::temp_directory_path() / "findables_renderer_test" / "shot.png";
+  const auto file = std::filesystem::temp_directory_path() / "findables_renderer_test" /
+                    (GetParam() ? "triangles.png" : "copies.png");
   std::filesystem::remove(file);
   auto& shoot = engine.service<engine::Probes>().screenshot;
   ASSERT_TRUE(shoot);
