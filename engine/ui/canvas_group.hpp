@@ -1,7 +1,8 @@
 #pragma once
 // Fades and switches off a whole subtree of the interface at once: alpha multiplies down the
 // hierarchy, and one non-interactable or non-blocking group turns that off for everything below
-// (unless a group below ignores its parents).
+// (unless a group below ignores its parents). Like every interface part, a group counts only on an
+// element (an object with a RectTransform).
 
 #include "engine/core/component.hpp"
 

@@ -16,7 +16,15 @@ PressResult press_button(GameObject* object) {
   Button* button = object->get_component<Button>();
   if (!button) return PressResult::NoButton;
   if (!object->active_in_hierarchy()) return PressResult::Inactive;
-  return button->press() ? PressResult::Pressed : PressResult::NotPressable;
+  if (!button->is_pressable()) return PressResult::NotPressable;
+  // The whole press a finger makes: down, up, then the click, unless a listener on the way
+  // switched the button off (it then reports as pressed: the player's press did happen).
+  const Ref<Button> held(button);
+  const std::string path = object->path();
+  button->on_pointer_down.invoke(path, "pointer down");
+  if (held) held->on_pointer_up.invoke(path, "pointer up");
+  if (held) held->press();
+  return PressResult::Pressed;
 }
 
 std::string_view describe(PressResult result) {

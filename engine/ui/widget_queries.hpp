@@ -15,7 +15,8 @@ namespace engine::ui {
 
 enum class PressResult { Pressed, Missing, NoButton, Inactive, NotPressable };
 
-// Presses the button on `object` (null = the path found nothing) as a player would.
+// Presses the button on `object` (null = the path found nothing) as a player would: pointer
+// down, pointer up and click.
 PressResult press_button(GameObject* object);
 std::string_view describe(PressResult result);
 

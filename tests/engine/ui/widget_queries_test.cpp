@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -61,8 +65,13 @@ TEST_F(WidgetQueriesTest, PressReportsWhyAButtonCouldNotBePressed) {
        },
        ui::PressResult::Missing},
   };
+  std::vector<std::string> heard;
+  button->on_pointer_down.add([&] { heard.push_back("down"); });
+  button->on_pointer_up.add([&] { heard.push_back("up"); });
+  button->on_click.add([&] { heard.push_back("click"); });
   EXPECT_EQ(ui::press_button(next), ui::PressResult::Pressed);
   EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"down", "up", "click"}));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(ui::press_button(c.object()), c.result);
