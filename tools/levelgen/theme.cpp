@@ -193,6 +193,9 @@ void read_decor(const Reader& r, const json& doc, Theme& t) {
   if (d.contains("density")) t.decor_density = r.number(d["density"], "decor.density");
   if (d.contains("hiding")) t.hiding = r.number(d["hiding"], "decor.hiding");
   if (t.decor_density < 0 || t.hiding < 0) r.fail("decor", "density and hiding may not be negative");
+  // Past these a level is a wall of decor, and laying it out takes minutes.
+  if (t.decor_density > 20) r.fail("decor.density", "may not exceed 20 pictures per 10 x 10 units");
+  if (t.hiding > 3) r.fail("decor.hiding", "may not exceed 3 pictures per item");
   t.decor_scale = r.range(d, "scale", t.decor_scale, "decor.");
   t.decor_rotation = r.range(d, "rotation", t.decor_rotation, "decor.");
   if (t.decor_scale.min <= 0) r.fail("decor.scale", "must be positive");

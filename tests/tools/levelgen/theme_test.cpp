@@ -89,6 +89,7 @@ TEST(Theme, MalformedThemesAreRefusedWithTheFieldAndTheReason) {
          t["backdrop"]["bands"][0] = {2, 0, 0};
        },
        "0..1"},
+      {"decor wall", [](json& t) { t["decor"]["density"] = 500; }, "may not exceed 20"},
       {"zoom too wide",
        [](json& t) {
          t["camera"] = {11, 30};
