@@ -1,11 +1,25 @@
 #include "game/modes/level_selection_script.hpp"
 
+#include <cstdlib>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/device/application.hpp"
 #include "game/core/player_pref_keys.hpp"
 #include "game/core/prefs.hpp"
+#include "game/modes/content_view_handler_script.hpp"
+#include "game/modes/level_card_info.hpp"
 #include "game/modes/level_order.hpp"
 #include "game/modes/simple_levels_level_manager.hpp"
+#include "game/services/firebase_manager.hpp"
+#include "game/services/set_firebase_defaults.hpp"
 
-int LevelSelectionScript::LevelIndex(int val) {
+namespace {
+
+std::string progress_key(std::size_t k) { return PlayerPrefKeys::levelProgress + std::to_string(k); }
+std::string total_key(std::size_t k) { return PlayerPrefKeys::levelProgressTotal + std::to_string(k); }
+
+int position_in_stored_order(int val) {
   const auto* starter = SimpleLevels_LevelManager::Instance;
   if (!starter || val < 0 || val >= static_cast<int>(starter->withCloudsLevels.size())) return -1;
   const std::string& name = starter->withCloudsLevels[static_cast<std::size_t>(val)].levelName;
@@ -13,4 +27,139 @@ int LevelSelectionScript::LevelIndex(int val) {
   for (std::size_t k = 0; k < order.size(); ++k)
     if (order[k] == name) return static_cast<int>(k);
   return -1;
+}
+
+}  // namespace
+
+int LevelSelectionScript::LevelIndex(int val) {
+  const LevelSelectionScript* list = instance;
+  if (!list || list->tempOrignalLevelOrder.empty()) return position_in_stored_order(val);
+  if (val < 0 || val >= static_cast<int>(list->tempOrignalLevelOrder.size())) return -1;
+  const std::string& name = list->tempOrignalLevelOrder[static_cast<std::size_t>(val)].levelName;
+  for (std::size_t k = 0; k < list->levelCards.size(); ++k)
+    if (list->levelCards[k].levelName == name) return static_cast<int>(k);
+  return -1;
+}
+
+void LevelSelectionScript::on_created() {
+  if (!instance) instance = this;
+  SetLevelOrderArray();
+  setPrefs();
+}
+
+void LevelSelectionScript::on_destroyed() {
+  if (instance == this) instance = nullptr;
+}
+
+void LevelSelectionScript::SetLevelOrderArray() {
+  tempOrignalLevelOrder = levelCards;
+  if (!prefs::has(PlayerPrefKeys::LevelOrderPrefs)) {
+    // Fixed for this installation from now on: later remote values are not looked at.
+    const std::string order = SetFirebaseDefaults::instance().GetLevelOrder();
+    prefs::store().set_string(PlayerPrefKeys::LevelOrderPrefs, order);
+    prefs::save();
+    engine::log::error("levelOder" + order);
+  }
+  LevelOrderStrings = split_level_order(prefs::store().get_string(PlayerPrefKeys::LevelOrderPrefs));
+
+  templevelsData.clear();
+  for (const auto& name : LevelOrderStrings)
+    for (const auto& record : _levelsData)
+      if (record.levelName == name) templevelsData.push_back(record);
+  _levelsData = templevelsData;
+
+  tempOrder.clear();
+  for (std::size_t k = 0; k < LevelOrderStrings.size(); ++k) {
+    for (std::size_t base = 0; base < tempOrignalLevelOrder.size(); ++base) {
+      const LevelOrderData& entry = tempOrignalLevelOrder[base];
+      if (entry.levelName != LevelOrderStrings[k]) continue;
+      tempOrder.push_back(entry);
+      if (auto* card = entry.levelBtn.get()) {
+        card->game_object().set_sibling_index(static_cast<int>(k));
+        card->levelIndex = static_cast<int>(base);
+      }
+    }
+  }
+  levelCards = tempOrder;
+}
+
+void LevelSelectionScript::setPrefs() {
+  prefs::ensure_int(PlayerPrefKeys::levelUnlocked, 0);
+  for (std::size_t k = 0; k < levelCards.size(); ++k) {
+    prefs::ensure_int(progress_key(k), 0);
+    prefs::ensure_int(total_key(k), 1);
+  }
+}
+
+LevelCardInfo* LevelSelectionScript::card_at(int position) const {
+  if (position < 0 || position >= static_cast<int>(levelCards.size())) return nullptr;
+  return levelCards[static_cast<std::size_t>(position)].levelBtn.get();
+}
+
+void LevelSelectionScript::on_shown() {
+  currentUnlockedNumber = prefs::get_int(PlayerPrefKeys::levelUnlocked, 0);
+  if (LevelCardInfo* card = card_at(currentUnlockedNumber)) {
+    const auto k = static_cast<std::size_t>(currentUnlockedNumber);
+    card->levelProgressSlider(static_cast<float>(prefs::get_int(progress_key(k), 0)),
+                              static_cast<float>(prefs::get_int(total_key(k), 1)));
+  }
+  // The new-content markers belong to the main menu; until it is there the refresh is noted.
+  engine::log::info("DotSystem.DotSystemfor_ChalangeMode");
+  engine::log::info("DotSystem.DotSystemfor_WordLevel");
+  engine::log::info("DotSystem.DotSystemfor_Hard_ChalangeMode");
+}
+
+void LevelSelectionScript::on_hidden() {
+  prefs::set_int(PlayerPrefKeys::levelUnlocked, currentUnlockedNumber);
+  prefs::save();
+}
+
+void LevelSelectionScript::on_first_frame() {
+  if (auto* scroller = contentScript.get(); scroller && lastActiveLevel)
+    scroller->GetSnapToPositionToBringChildIntoView(*lastActiveLevel);
+  assignIdsToCards();
+
+  const std::string version = engine().service<engine::Application>().version;
+  // The version read as a decimal number: "1.23" is 1.23, "1.0.0" reads as 1.
+  const double version_number = std::strtod(version.c_str(), nullptr);
+  auto& firebase = FirebaseManager::Instance();
+  const bool testing = firebase.IsTesting();
+  const std::string fields = version + " Firebase app verion " + std::to_string(version_number) +
+                             " testing value " + (testing ? "True" : "False");
+  engine::log::info("Start  Testing Build" + fields);
+  if (testing && version_number == firebase.getTestingAppVersionValue()) {
+    engine::log::info(" Testing Build" + fields);
+    levelCardsFill_testing();
+  } else {
+    engine::log::info(" Normal Build" + fields);
+    levelCardsFill();
+  }
+}
+
+void LevelSelectionScript::assignIdsToCards() {
+  for (std::size_t i = 0; i < _levelsData.size(); ++i) _levelsData[i].levelID = static_cast<int>(i);
+}
+
+void LevelSelectionScript::fill_cards(bool unlock_all) {
+  const std::size_t count = std::min(levelCards.size(), _levelsData.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    levelData& record = _levelsData[i];
+    LevelCardInfo* card = levelCards[i].levelBtn.get();
+    if (!card) continue;
+    if (unlock_all) record.isLocked = false;
+    if (record.levelID < currentUnlockedNumber)
+      card->levelCompleted = true;
+    else if (record.levelID == currentUnlockedNumber)
+      record.isLocked = false;
+    card->assignValues(record);
+  }
+}
+
+void LevelSelectionScript::levelCardsFill() { fill_cards(false); }
+void LevelSelectionScript::levelCardsFill_testing() { fill_cards(true); }
+
+void LevelSelectionScript::updateLevel() {
+  for (const auto& entry : levelCards)
+    if (auto* card = entry.levelBtn.get(); card && !card->levelCompleted) card->levelLocked();
+  if (LevelCardInfo* card = card_at(currentUnlockedNumber)) card->levelUnlocked();
 }

@@ -1,31 +1,68 @@
 #pragma once
-// The regular level list as the level starters and the game manager read it: the level records
-// in the installation's order, and the configured position of a level.
+// The home screen's list of regular levels: puts the cards into the installation's level order
+// (stored once, from remote configuration), locks and unlocks them from stored progress, and
+// fills each card from its level record.
 
 #include <string>
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+class LevelCardInfo;
+class contentViewHandlerScript;
 
 struct levelData {
   std::string levelName;
-  int levelID = 0;
+  std::string levelNameToShow;
+  std::string levelProgressText;
+  std::string leveBg;  // the card picture's sprite name
   bool isLocked = true;
+  int levelID = 0;
+};
+
+struct LevelOrderData {
+  std::string levelName;
+  engine::Ref<LevelCardInfo> levelBtn;
 };
 
 class LevelSelectionScript : public engine::Component {
  public:
   static inline LevelSelectionScript* instance = nullptr;
 
-  std::vector<levelData> levelsData;
+  int currentUnlockedNumber = 0;
+  engine::Ref<contentViewHandlerScript> contentScript;
+  engine::Ref<engine::ui::RectTransform> lastActiveLevel;
+  std::vector<levelData> _levelsData;
+  // The same records under the name the game manager reads them by.
+  std::vector<levelData>& levelsData = _levelsData;
+  std::vector<LevelOrderData> levelCards;
+  std::vector<std::string> LevelOrderStrings;
+  std::vector<LevelOrderData> tempOrignalLevelOrder;
+  std::vector<LevelOrderData> tempOrder;
+  std::vector<levelData> templevelsData;
 
-  // The configured position of the level at base index `val` of the starters' path lists, from
-  // the stored order; -1 when the order does not name it.
+  // The configured position of the level at base index `val`: the first card in the configured
+  // order with that level's name, or -1. Without a live list the stored order answers, matched
+  // against the regular starter's path list.
   static int LevelIndex(int val);
 
+  void updateLevel();
+  void SetLevelOrderArray();
+  void setPrefs();
+  void assignIdsToCards();
+  void levelCardsFill();
+  void levelCardsFill_testing();
+
  protected:
-  void on_created() override { instance = this; }
-  void on_destroyed() override {
-    if (instance == this) instance = nullptr;
-  }
+  void on_created() override;
+  void on_shown() override;
+  void on_first_frame() override;
+  void on_hidden() override;
+  void on_destroyed() override;
+
+ private:
+  void fill_cards(bool unlock_all);
+  LevelCardInfo* card_at(int position) const;
 };

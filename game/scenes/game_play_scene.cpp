@@ -22,6 +22,7 @@
 #include "game/play/ui_manager_trove.hpp"
 #include "game/powerups/timer_compass.hpp"
 #include "game/rewards/daily_reward_manager.hpp"
+#include "game/scenes/home_builder.hpp"
 
 namespace {
 
@@ -66,16 +67,6 @@ ui::Button* button(GameObject& parent, const std::string& name, Vec2 anchor, Vec
   return b;
 }
 
-// Until the level list arrives, the home screen's play button starts the level the player may
-// play next, as its card would.
-void play_next_regular_level() {
-  auto* starter = SimpleLevels_LevelManager::Instance;
-  if (!starter) return;
-  if (auto* controller = LevelManagerTrove::instance) controller->isWordLevel = false;
-  starter->SetlevelByCountSimple(
-      starter->base_index_at_position(prefs::get_int(PlayerPrefKeys::levelUnlocked, 0)));
-}
-
 engine::world::CameraController* build_camera(engine::Engine& e) {
   GameObject* camera_object = e.create("Main Camera");
   camera_object->set_tag("MainCamera");
@@ -96,8 +87,7 @@ UIManagerTrove* build_interface(engine::Engine& e) {
 
   auto* home = element(root, "HomeUIPanels", {0.5f, 0.5f}, {1080, 1920});
   image(home, engine::Color::rgba8(40, 60, 100));
-  button(home->game_object(), "PlayButton", {0.5f, 0.5f}, {420, 160}, {0, 0}, "Play",
-         play_next_regular_level);
+  build_home_screen(home->game_object());
   bar->HomeUIPanels = &home->game_object();
   auto* lower = element(root, "lowerBar_Buttons", {0.5f, 0}, {1080, 180}, {0, 90});
   image(lower, engine::Color::rgba8(30, 40, 70));
@@ -197,7 +187,7 @@ void build_game_play_scene(engine::Scene&) {
   managers->add_component<DailyRewardManager>();
   gm->levelCompleteManager = managers->add_component<LevelCompleteManager>();
   managers->add_component<TimerCompass>();
-  gm->levelSelectionScript = managers->add_component<LevelSelectionScript>();
+  gm->levelSelectionScript = bar->HomeUIPanels->get_component_in_children<LevelSelectionScript>(true);
 
   GameObject* starter_object = e.create("SimpleLevels_LevelManager", managers);
   auto* starter = starter_object->add_component<SimpleLevels_LevelManager>();

@@ -1,0 +1,52 @@
+#pragma once
+// One card of the home screen's level list: picture, name, progress bar and the locked,
+// unlocked and complete looks, and the press that starts its level.
+
+#include <string>
+
+#include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/handle.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+
+class LevelProgressBar;
+struct levelData;
+
+class LevelCardInfo : public engine::Component {
+ public:
+  engine::Ref<engine::ui::Image> levelImageBG;
+  std::string Name;
+  engine::Ref<engine::ui::Text> levelName;
+  engine::Ref<engine::ui::Text> progressText;
+  engine::Ref<engine::GameObject> lockedPanel, selectedPanel, playButton, completeBadge;
+  engine::Ref<LevelProgressBar> _slider;
+  // The pressable area; the button on the card's own object when not set.
+  engine::Ref<engine::ui::Button> cardButton;
+  bool levelCompleted = false;
+  int levelId = 0;
+  // The level's base index: its place in the editor order of the cards and the starters' paths.
+  int levelIndex = 0;
+
+  void assignValues(const levelData& data);
+  void levelLocked();
+  void levelUnlocked();
+  void levelComplete();
+  void levelProgressSlider(float progress, float total);
+  void LevelButtonPressed_SimpleLevel();
+  void SetSimpleLevelCheck();
+  void SetWordsLevelCheck();
+  void buttonPressed();
+
+  int getId() const { return levelId; }
+  bool isCompleted() const { return levelCompleted; }
+  void setLevelCompleted(bool completed) { levelCompleted = completed; }
+  void setLevelName(const std::string& text);
+  void setLevelProgressText(const std::string& text);
+  void setLevelBG(const std::string& sprite);
+
+ private:
+  void set_pressable(bool pressable);
+  void set_progress_shown(bool shown);
+};
