@@ -39,7 +39,9 @@ class Button : public Component {
   Color disabled_color = Color::rgba8(200, 200, 200, 128);
 
   bool is_pressable() const;
-  // Clicks the button as a player would. Returns false (and does nothing) when not pressable.
+  // Raises the click at once, as game code invoking the button does (the event system and the
+  // automation driver add the pointer events around it). Returns false (and does nothing) when
+  // not pressable.
   bool press();
 
   bool is_pressed_visual() const { return held_ > 0 && is_pressable(); }
