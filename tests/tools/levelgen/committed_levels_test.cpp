@@ -139,6 +139,18 @@ TEST_F(CommittedLevels, EveryItemNameHasAFriendlyName) {
   EXPECT_EQ(names["teddy"], "Teddy Bear");
 }
 
+TEST_F(CommittedLevels, NoItemNameIsMistakenForAnotherByTheInfoPopupsLookUp) {
+  // The popup takes the last name, in the table's order, that occurs anywhere in the item's
+  // name: "owl" inside "bowling" would show a bowling pin as an owl.
+  const auto names = read_json(content_dir() / "items" / "friendly_names.json");
+  for (const auto& [name, friendly] : names.items()) {
+    std::string found;
+    for (const auto& [other, unused] : names.items())
+      if (name.find(other) != std::string::npos) found = other;
+    EXPECT_EQ(found, name) << name << " would be shown as " << names[found];
+  }
+}
+
 TEST_F(CommittedLevels, ItemsHideAmongDecorDrawnOverThem) {
   // Every level lays some decor over part of its items, yet no item is hidden beyond finding.
   for (const auto& name : default_order) {
