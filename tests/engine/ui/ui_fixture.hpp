@@ -1,5 +1,5 @@
 #pragma once
-// An engine with one portrait canvas on a reference-sized screen, and helpers that act as a
+// An engine with one portrait canvas on a reference-sized screen, and calls that act as a
 // finger would: every pointer event is delivered by a real frame.
 
 #include <gtest/gtest.h>
