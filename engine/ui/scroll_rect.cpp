@@ -239,15 +239,20 @@ void ScrollRect::on_late_frame() {
         const float now = at(target, axis);
         at(target, axis) = smooth_damp(now, now + at(offset, axis), speed, elasticity, dt);
       } else if (inertia) {
-        speed *= std::pow(deceleration_rate, dt);
+        speed *= std::pow(std::clamp(deceleration_rate, 0.f, 1.f), dt);
         if (std::abs(speed) < 1) speed = 0;
         at(target, axis) += speed * dt;
       } else {
         speed = 0;
       }
     }
-    if (movement_type == Movement::Clamped)
-      target = target + bounds_offset(target - content->anchored_position);
+    if (movement_type == Movement::Clamped) {
+      const Vec2 stop = bounds_offset(target - content->anchored_position);
+      target = target + stop;
+      // Gliding into an end stops the glide there.
+      if (stop.x != 0) velocity.x = 0;
+      if (stop.y != 0) velocity.y = 0;
+    }
     move_content_to(target);
   }
   if (dragging_ && inertia) {

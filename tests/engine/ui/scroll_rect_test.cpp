@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/game_object.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_mask.hpp"
@@ -108,6 +110,17 @@ TEST_F(ScrollRectTest, FlickGlidesOnSlowsDownAndStaysInBounds) {
   const float left = y();
   frames(30);
   EXPECT_FLOAT_EQ(y(), left);
+  // A nonsensical slow-down setting still leaves the list somewhere real, within its ends.
+  scroll->inertia = true;
+  for (float rate : {-2.f, 5.f}) {
+    scroll->deceleration_rate = rate;
+    drag({540, 800}, {540, 1000}, 4);
+    frames(300);
+    EXPECT_TRUE(std::isfinite(y())) << rate;
+    EXPECT_GE(y(), -0.01f) << rate;
+    EXPECT_LE(y(), 800.01f) << rate;
+    EXPECT_EQ(scroll->velocity, (Vec2{})) << rate;  // stopped by the slow-down or by the end
+  }
 }
 
 TEST_F(ScrollRectTest, WheelAndScrollToShowMoveWithinBounds) {
