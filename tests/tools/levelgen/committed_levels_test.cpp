@@ -139,15 +139,25 @@ TEST_F(CommittedLevels, EveryItemNameHasAFriendlyName) {
   EXPECT_EQ(names["teddy"], "Teddy Bear");
 }
 
-TEST_F(CommittedLevels, NoItemNameIsMistakenForAnotherByTheInfoPopupsLookUp) {
-  // The popup takes the last name, in the table's order, that occurs anywhere in the item's
-  // name: "owl" inside "bowling" would show a bowling pin as an owl.
+TEST_F(CommittedLevels, TheInfoPopupFindsEachItemsFriendlyNameFromItsPicture) {
+  // The popup looks the picture's name up: the last item name, in the table's order, found
+  // anywhere in it wins. So "custard" would show as a star, and a bowling pin as an owl.
   const auto names = read_json(content_dir() / "items" / "friendly_names.json");
-  for (const auto& [name, friendly] : names.items()) {
+  const auto look_up = [&](const std::string& picture) {
     std::string found;
-    for (const auto& [other, unused] : names.items())
-      if (name.find(other) != std::string::npos) found = other;
-    EXPECT_EQ(found, name) << name << " would be shown as " << names[found];
+    for (const auto& [name, friendly] : names.items())
+      if (picture.find(name) != std::string::npos) found = name;
+    return found;
+  };
+  for (const auto& level_name : default_order) {
+    const LevelView& l = level(level_name);
+    for (const auto& item : l.items) {
+      std::vector<std::string> pictures = item.frames;
+      pictures.push_back(l.sprites[item.sprite].sprite);
+      pictures.push_back(item.icon);
+      for (const auto& picture : pictures)
+        EXPECT_EQ(look_up(picture), item.name) << level_name << " " << picture;
+    }
   }
 }
 
