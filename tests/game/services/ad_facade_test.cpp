@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "game/ads/orvanta.hpp"
+#include "tests/game/services/services_fixture.hpp"
+
+namespace {
+
+using services_test::ServicesTest;
+using Placeholders = Orvanta::Placeholders;
+
+class AdFacadeTest : public ServicesTest {};
+
+}  // namespace
+
+TEST_F(AdFacadeTest, TheFrameworkLogSpeaksOnlyWhileItsLogsAreOnAndSaysOnceWhenTheyAreNot) {
+  Orvanta& orvanta = Orvanta::Instance();
+  orvanta.log("first");
+  EXPECT_TRUE(logged("Orvanta: first"));
+  orvanta.setEnableLogs(false);
+  orvanta.log("second");
+  orvanta.log("third");
+  EXPECT_FALSE(logged("second"));
+  EXPECT_FALSE(logged("third"));
+  EXPECT_EQ(count_logged("Orvanta: All Logs are Disabled"), 1);
+}
+
+TEST_F(AdFacadeTest, RequestsRecordTheirPlacementAndAreLoggedForTheDriverToSee) {
+  Orvanta& orvanta = Orvanta::Instance();
+  bool closed = false;
+  EXPECT_FALSE(
+      orvanta.ShowInterestitial(Placeholders::LevelComplete, "LevelComplete", [&] { closed = true; }));
+  EXPECT_EQ(orvanta.Placeholder_Inter, Placeholders::LevelComplete);
+  EXPECT_EQ(orvanta.Inter_subPlaceholder, "LevelComplete");
+  EXPECT_TRUE(logged("Orvanta: ShowInterestitial LevelComplete LevelComplete"));
+  orvanta.ShowBanner(Placeholders::Default, "");
+  EXPECT_TRUE(logged("Orvanta: ShowBanner Default"));
+  run(1);
+  EXPECT_FALSE(closed) << "the closed callback runs only when an interstitial closes";
+}
+
+TEST_F(AdFacadeTest, ARewardedRequestWithNoNetworkFailsThroughItsCallbackOnALaterFrame) {
+  Orvanta& orvanta = Orvanta::Instance();
+  int completed = 0, failed = 0;
+  orvanta.showRewardedVideoAds(
+      Placeholders::Default, "Compass", [&] { ++completed; }, [&] { ++failed; });
+  EXPECT_EQ(orvanta.Placeholder_RV, Placeholders::Default);
+  EXPECT_EQ(orvanta.RV_subPlaceholder, "Compass");
+  EXPECT_EQ(failed, 0) << "never inside the caller's own call";
+  engine.step(frame);
+  EXPECT_EQ(failed, 1);
+  run(1);
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(completed, 0);
+  orvanta.showRewardedVideoAds(Placeholders::Reward, "", [] {});  // no failure callback is allowed
+  run(0.1);
+}
+
+TEST_F(AdFacadeTest, AnalyticsAndRemoteReadsAreForwardedUnchanged) {
+  Orvanta& orvanta = Orvanta::Instance();
+  orvanta.logLevelProgression(FirebaseManager::LevelStatus::LevelComplete,
+                              FirebaseManager::LevelType::WordMode, 8);
+  EXPECT_EQ(FirebaseManager::Instance().currentLevelNumber, 8);
+  EXPECT_EQ(FirebaseManager::Instance().currentLevelType, "WordMode");
+  EXPECT_EQ(orvanta.getRemoteLong("Anything", 12), 12);
+  EXPECT_EQ(orvanta.getValueString("Anything", "text"), "text");
+}
