@@ -100,6 +100,46 @@ void visit(GameObject& object, const Frame& frame, Walk walk) {
   }
 }
 
+bool frame_contains(const Frame& frame, Vec2 screen_point) {
+  const Affine2& m = frame.to_screen;
+  if (std::abs(m.a * m.d - m.b * m.c) < 1e-12f) return false;  // squashed flat: nothing to hit
+  return frame.rect.contains(m.inverse().apply(screen_point));
+}
+
+// The drawing walk backwards, top-most first, stopping at the first graphic that catches the
+// point. Children of a mask that the point misses are never visited.
+Graphic* hit(GameObject& object, const Frame& frame, GroupState groups, std::optional<Rect> clip,
+             Vec2 point) {
+  const ElementParts& parts = parts_of(object);
+  LayoutGroup* layout = nullptr;
+  for (auto* g : parts.layout_groups)
+    if (g->is_active_and_enabled()) {
+      layout = g;
+      break;
+    }
+  if (layout) layout->apply({frame.rect.w, frame.rect.h});
+  for (auto* g : parts.groups) groups = groups.under(*g);
+
+  std::optional<Rect> child_clip = clip;
+  if (parts.mask && parts.mask->enabled()) {
+    const Rect bounds = bounds_of(corners_of(frame));
+    child_clip = clip ? intersect(*clip, bounds) : bounds;
+  }
+  if (!child_clip || child_clip->contains(point)) {
+    const auto& children = object.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+      GameObject* child = *it;
+      if (!child->active_self()) continue;
+      const Frame child_frame = element_frame(*child, rect_of(child), frame, layout != nullptr);
+      if (Graphic* found = hit(*child, child_frame, groups, child_clip, point)) return found;
+    }
+  }
+  if (!groups.blocks_raycasts || (clip && !clip->contains(point))) return nullptr;
+  for (auto it = parts.graphics.rbegin(); it != parts.graphics.rend(); ++it)
+    if ((*it)->enabled() && (*it)->raycast_target && frame_contains(frame, point)) return *it;
+  return nullptr;
+}
+
 void walk_canvas(Canvas& canvas, std::vector<DrawItem>* out) {
   RectTransform& rt = canvas.rect_transform();
   rt.refresh();
@@ -117,9 +157,7 @@ Vec2 DrawItem::pixel_scale() const {
 
 bool DrawItem::contains(Vec2 screen_point) const {
   if (clip && !clip->contains(screen_point)) return false;
-  const Affine2& m = frame.to_screen;
-  if (std::abs(m.a * m.d - m.b * m.c) < 1e-12f) return false;  // squashed flat: nothing to hit
-  return frame.rect.contains(m.inverse().apply(screen_point));
+  return frame_contains(frame, screen_point);
 }
 
 std::string_view DrawItem::sprite_name() const {
@@ -158,6 +196,17 @@ std::vector<DrawItem> collect_draw_items(Engine& engine) {
   std::vector<DrawItem> out;
   for (Canvas* canvas : engine.service<CanvasRegistry>().in_draw_order()) walk_canvas(*canvas, &out);
   return out;
+}
+
+Graphic* topmost_target(Engine& engine, Vec2 screen_point) {
+  const auto canvases = engine.service<CanvasRegistry>().in_draw_order();
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    RectTransform& rt = (*it)->rect_transform();
+    rt.refresh();
+    GameObject& root = (*it)->game_object();
+    if (Graphic* found = hit(root, rt.frame_raw(), group_state(root), {}, screen_point)) return found;
+  }
+  return nullptr;
 }
 
 void refresh_subtree(RectTransform& element) {

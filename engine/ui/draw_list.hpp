@@ -85,6 +85,10 @@ struct DrawItem {
 std::vector<DrawItem> collect_draw_items(Engine& engine);
 void collect_draw_items(Canvas& canvas, std::vector<DrawItem>& out);
 
+// The graphic a press at this screen point lands on: the last item of the list that is a raycast
+// target and contains the point, found without building the list.
+Graphic* topmost_target(Engine& engine, Vec2 screen_point);
+
 // Brings layout and driven Transforms of every canvas up to date.
 void refresh_interface(Engine& engine);
 // The same for one element and everything below it, for code that reads Transforms (local

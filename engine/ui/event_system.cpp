@@ -43,12 +43,7 @@ float EventSystem::drag_threshold_px() const {
   return std::max(10.f, drag_threshold_inches * engine_.screen().dpi());
 }
 
-Graphic* EventSystem::hit_test(Vec2 screen_point) {
-  const auto items = collect_draw_items(engine_);
-  for (auto it = items.rbegin(); it != items.rend(); ++it)
-    if (it->raycast && it->contains(screen_point)) return it->graphic;
-  return nullptr;
-}
+Graphic* EventSystem::hit_test(Vec2 screen_point) { return topmost_target(engine_, screen_point); }
 
 bool EventSystem::over_interface(Vec2 screen_point) {
   if (!enabled) return false;

@@ -129,6 +129,45 @@ TEST_F(DrawListTest, ItemsCarryWhatTheRendererNeeds) {
   EXPECT_TRUE(run.truncate);
 }
 
+TEST_F(DrawListTest, TopmostTargetAgreesWithTheListEverywhere) {
+  // Overlaps, a turned and scaled panel, a mask with content sticking out, a group that stops
+  // blocking with a child group that blocks again, a second canvas on top, a label that is not
+  // a target.
+  auto* back = image("Back", {900, 1500});
+  auto* panel = element("Panel", {600, 400}, &back->game_object());
+  panel->transform().local_euler.z = 20;
+  panel->transform().local_scale = {1.2f, 0.8f, 1};
+  panel->game_object().add_component<ui::Image>();
+  image("Badge", {200, 200}, &panel->game_object())->rect_transform()->anchored_position = {250, 150};
+  auto* view = element("View", {400, 300}, &back->game_object());
+  view->anchored_position = {0, -500};
+  view->game_object().add_component<ui::RectMask>();
+  image("Long", {1000, 120}, &view->game_object());
+  auto* quiet = element("Quiet", {500, 500}, &back->game_object());
+  quiet->anchored_position = {200, 500};
+  quiet->game_object().add_component<ui::CanvasGroup>()->blocks_raycasts = false;
+  image("Ghost", {500, 500}, &quiet->game_object());
+  auto* loud = image("Loud", {100, 100}, &quiet->game_object());
+  loud->game_object().add_component<ui::CanvasGroup>()->ignore_parent_groups = true;
+  auto* label = element("Label", {300, 100}, &back->game_object())->game_object().add_component<ui::Text>();
+  label->raycast_target = false;
+  auto* top = ui::create_canvas(engine, "Top", 2);
+  image("Corner", {300, 300}, &top->game_object())->rect_transform()->set_anchor({1, 1});
+
+  int hits = 0;
+  for (float x = 0; x <= 1080; x += 27)
+    for (float y = 0; y <= 1920; y += 32) {
+      const engine::Vec2 p{x, y};
+      const auto items = ui::collect_draw_items(engine);
+      ui::Graphic* expected = nullptr;
+      for (auto it = items.rbegin(); it != items.rend() && !expected; ++it)
+        if (it->raycast && it->contains(p)) expected = it->graphic;
+      ASSERT_EQ(ui::topmost_target(engine, p), expected) << "at " << x << ", " << y;
+      if (expected && expected != back) ++hits;
+    }
+  EXPECT_GT(hits, 50);  // the probe really crossed the interesting parts
+}
+
 // A component that is not part of the interface, as game scripts are.
 class Script : public engine::Component {};
 
