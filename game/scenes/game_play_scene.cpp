@@ -23,6 +23,9 @@
 #include "game/powerups/timer_compass.hpp"
 #include "game/rewards/daily_reward_manager.hpp"
 #include "game/scenes/home_builder.hpp"
+#include "game/scenes/item_bar_builder.hpp"
+#include "game/scenes/level_end_builder.hpp"
+#include "game/scenes/tutorial_builder.hpp"
 
 namespace {
 
@@ -95,24 +98,7 @@ UIManagerTrove* build_interface(engine::Engine& e) {
 
   auto* screen = element(root, "LevelScreen", {0.5f, 0.5f}, {1080, 1920});
   GameObject& level = screen->game_object();
-  auto* item_bar = element(level, "ItemBar", {0.5f, 0}, {1080, 260}, {0, 130});
-  image(item_bar, engine::Color::rgba8(20, 20, 30, 200));
-  auto* animator = item_bar->game_object().add_component<ui::Animator>();
-  animator->add_trigger("Down", "Down");
-  animator->add_trigger("Up", "Up");
-  bar->SvAnim = animator;
-  auto* content = element(item_bar->game_object(), "Content", {0, 0.5f}, {3000, 200});
-  bar->_container = content;
-  bar->hiddenObjectIconHolder = &content->game_object();
-  auto* fill = element(level, "CounterFill", {0.5f, 0}, {600, 40}, {0, 300});
-  auto* fill_image = image(fill, engine::Color::rgba8(90, 200, 90));
-  fill_image->type = ui::ImageType::Filled;
-  fill_image->fill_method = ui::FillMethod::Horizontal;
-  fill_image->set_fill_amount(0);
-  fill_image->raycast_target = false;
-  bar->Sv_FillBar = fill_image;
-  bar->Sv_fillText = text(level, "CounterText", {600, 60}, "0/0");
-  bar->Sv_fillText->transform().local_position = {0, -600, 0};
+  build_item_bar(level, *bar);
 
   bar->CompasBtn =
       &button(level, "CompasBtn", {1, 0}, {140, 140}, {-90, 400}, "Compass", [] {})->game_object();
@@ -122,10 +108,12 @@ UIManagerTrove* build_interface(engine::Engine& e) {
   bar->SpinWheelBtn =
       &button(level, "SpinWheelBtn", {0, 0}, {140, 140}, {90, 400}, "Spin", [] {})->game_object();
   bar->SpinWheelTutorial = &element(level, "SpinWheelTutorial", {0, 0}, {200, 80}, {90, 500})->game_object();
-  bar->LowerBarButton =
-      &button(level, "LowerBarButton", {0, 1}, {140, 140}, {90, -90}, "Home", [] {})->game_object();
+  bar->LowerBarButton = &button(level, "LowerBarButton", {0, 1}, {140, 140}, {90, -90}, "Home", [] {
+                           if (auto* b = UIManagerTrove::instance) b->BackToHome();
+                         })->game_object();
   bar->TutorialPanel = &element(level, "TutorialPanel", {0.5f, 0.5f}, {800, 300})->game_object();
   bar->treasureBoxImage = &element(level, "TreasureBox", {0, 0}, {120, 120}, {80, 130})->game_object();
+  build_find_feedback(level, *bar);
 
   auto* new_area = element(root, "NewAreaPanle", {0.5f, 0.5f}, {900, 600});
   image(new_area, engine::Color::rgba8(60, 120, 200));
@@ -186,6 +174,8 @@ void build_game_play_scene(engine::Scene&) {
   managers->add_component<GameData>();
   managers->add_component<DailyRewardManager>();
   gm->levelCompleteManager = managers->add_component<LevelCompleteManager>();
+  build_level_end({&bar->game_object(), bar->HomeUIPanels.get(), bar->game_object().find("LevelScreen"),
+                   managers, bar, gm->levelCompleteManager.get()});
   managers->add_component<TimerCompass>();
   gm->levelSelectionScript = bar->HomeUIPanels->get_component_in_children<LevelSelectionScript>(true);
 
@@ -200,6 +190,7 @@ void build_game_play_scene(engine::Scene&) {
   GameObject* controller_object = e.create("LevelManagerTrove");
   auto* controller = controller_object->add_component<LevelManagerTrove>();
   controller->Cam = camera;
+  controller->typer = build_tutorial_views(*bar);
   engine::Ref<LevelManagerTrove> controller_ref(controller);
   camera->picked.add([controller_ref](const engine::world::PickHit& hit) {
     if (controller_ref) controller_ref->OnPickItemLM(hit);
