@@ -289,6 +289,22 @@ ordered_json friendly_names(const std::vector<Theme>& themes) {
         throw ThemeError(t.level + ": item '" + k.name + "' is called \"" + k.friendly + "\" here but \"" +
                          it->second.first + "\" in " + it->second.second);
     }
+  // The info popup finds an item's friendly name from its picture: the last name, in this
+  // table's order, that occurs in the picture's name. Each picture must lead to its own item.
+  for (const Theme& t : themes)
+    for (const ItemKind& k : t.items) {
+      std::vector<std::string> pictures = k.frames;
+      pictures.push_back(k.sprite);
+      pictures.push_back(k.icon);
+      for (const auto& picture : pictures) {
+        std::string found;
+        for (const auto& entry : names)
+          if (picture.find(entry.first) != std::string::npos) found = entry.first;
+        if (found != k.name)
+          throw ThemeError(t.level + ": item '" + k.name + "' shows the picture '" + picture +
+                           "', in which the name look-up finds '" + found + "' instead");
+      }
+    }
   ordered_json out = ordered_json::object();
   for (const auto& [name, entry] : names) out[name] = entry.first;
   return out;

@@ -18,7 +18,8 @@ nlohmann::ordered_json level_document(const Theme& theme, const LevelLayout& lay
 std::string document_text(const nlohmann::ordered_json& document);
 
 // Every item name of the themes with its friendly name, sorted by item name. Throws ThemeError
-// when two themes give one item name different friendly names.
+// when two themes give one item name different friendly names, or when the name look-up of the
+// info popup would take one of an item's pictures for another item.
 nlohmann::ordered_json friendly_names(const std::vector<Theme>& themes);
 
 }  // namespace levelgen

@@ -145,5 +145,22 @@ TEST(Theme, OneItemNameHasOneFriendlyNameAcrossLevels) {
   }
 }
 
+TEST(Theme, AnItemWhosePictureTheInfoPopupWouldNameAfterAnotherItemIsRefused) {
+  Theme theme = parse_theme(small_theme(), "t");
+  theme.items[0].name = "bowling";
+  theme.items[0].sprite = theme.items[0].icon = "emoji_bowling";
+  theme.items[1].name = "owl";
+  theme.items[1].sprite = theme.items[1].icon = "emoji_owl";
+  try {
+    friendly_names({theme});
+    ADD_FAILURE() << "accepted";
+  } catch (const ThemeError& e) {
+    EXPECT_STREQ(
+        e.what(),
+        "Test_Level: item 'bowling' shows the picture 'emoji_bowling', in which the name look-up finds 'owl' "
+        "instead");
+  }
+}
+
 }  // namespace
 }  // namespace levelgen
