@@ -99,12 +99,15 @@ void BM_CollectDrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_CollectDrawList)->Unit(benchmark::kMicrosecond);
 
+// A point over the level list (every card is searched) and one over the top bar (the list's
+// masked subtree is skipped).
 void BM_HitTest(benchmark::State& state) {
   HomeScreen screen;
   auto& events = screen.engine.service<ui::EventSystem>();
-  for (auto _ : state) benchmark::DoNotOptimize(events.over_interface({540, 1200}));
+  const engine::Vec2 point = state.range(0) == 0 ? engine::Vec2{540, 1200} : engine::Vec2{540, 1850};
+  for (auto _ : state) benchmark::DoNotOptimize(events.over_interface(point));
 }
-BENCHMARK(BM_HitTest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HitTest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithTap(benchmark::State& state) {
   HomeScreen screen;
