@@ -21,7 +21,6 @@ class MainThreadQueue {
   MainThreadQueue& operator=(const MainThreadQueue&) = delete;
 
   void post_after(double real_seconds, std::function<void()> answer);
-  std::size_t pending() const { return queued_.size(); }
 
  private:
   struct Queued {

@@ -31,7 +31,6 @@ void FirebaseRemoteConfig::set_defaults(std::map<std::string, nlohmann::json> de
 }
 
 void FirebaseRemoteConfig::fetch(std::chrono::hours, std::function<void(FetchStatus)> done) {
-  ++fetch_count_;
   // The values are those the console holds when the request goes out.
   const bool ok = profile_.network_reachable() && !profile_.flag("fail");
   nlohmann::json served = profile_.values();

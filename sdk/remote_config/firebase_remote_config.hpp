@@ -38,8 +38,6 @@ class FirebaseRemoteConfig {
   double get_double(const std::string& key) const;
   bool get_bool(const std::string& key) const;
 
-  int fetch_count() const { return fetch_count_; }
-
  private:
   std::optional<nlohmann::json> lookup(const std::string& key) const;
   double latency() const;
@@ -49,7 +47,6 @@ class FirebaseRemoteConfig {
   std::map<std::string, nlohmann::json> defaults_;
   std::optional<nlohmann::json> fetched_;
   nlohmann::json active_ = nlohmann::json::object();
-  int fetch_count_ = 0;
 };
 
 }  // namespace sdk
