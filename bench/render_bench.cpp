@@ -22,16 +22,44 @@ void BM_RenderFrame(benchmark::State& state) {
   engine::Engine engine;
   engine.screen().set_size(540, 960);
   engine::sdl::OffscreenCanvas canvas;
-  render_scene::build(engine, static_cast<int>(state.range(0)), state.range(1) != 0);
+  render_scene::build(engine, static_cast<int>(state.range(0)), state.range(1) != 0,
+                      static_cast<float>(state.range(2)) / 100.f);
   engine.step(1.0 / 60);
-  canvas.draw(engine);  // waits for the atlas, warms the text textures
+  // Waits for the atlas and settles into the steady state of a still scene: text textures made,
+  // scaled pictures kept.
+  for (int i = 0; i < 3; ++i) canvas.draw(engine);
   for (auto _ : state) canvas.draw(engine);
   state.counters["sprites"] = canvas.stats().sprites;
   state.counters["interface"] = canvas.stats().interface_items;
   state.counters["draw_calls"] = canvas.stats().draw_calls;
 }
-// Arguments: sprite count, and whether the sprites are turned.
-BENCHMARK(BM_RenderFrame)->Args({0, 0})->Args({2000, 0})->Args({2000, 1})->Unit(benchmark::kMillisecond);
+
+// The view zooming: every frame draws every picture at a new size, so nothing can be kept.
+void BM_RenderZoomingFrame(benchmark::State& state) {
+  engine::Engine engine;
+  engine.screen().set_size(540, 960);
+  engine::sdl::OffscreenCanvas canvas;
+  auto scene = render_scene::build(engine, static_cast<int>(state.range(0)), state.range(1) != 0,
+                                   static_cast<float>(state.range(2)) / 100.f);
+  engine.step(1.0 / 60);
+  canvas.draw(engine);
+  int frame = 0;
+  for (auto _ : state) {
+    scene.camera->orthographic_size = 5.f + 0.01f * static_cast<float>(++frame % 50);
+    canvas.draw(engine);
+  }
+}
+// Arguments: sprite count, whether the sprites are turned, and their size in hundredths of their
+// picture. At 60 the 2,000 sprites cover the window about 22 times over; at 20, about 2.5 times,
+// more like a hidden-object level seen whole.
+BENCHMARK(BM_RenderFrame)
+    ->Args({0, 0, 60})
+    ->Args({2000, 0, 60})
+    ->Args({2000, 1, 60})
+    ->Args({2000, 0, 20})
+    ->Args({2000, 1, 20})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderZoomingFrame)->Args({2000, 0, 20})->Args({2000, 1, 20})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -32,6 +32,7 @@ Desktop::Desktop(std::unique_ptr<Window> window) : window_(std::move(window)) {
 Desktop::~Desktop() {
   detach();
   overlay_.reset();
+  renderer_->release_textures();
   atlas_.release_textures();
   text_.release_textures();
 }

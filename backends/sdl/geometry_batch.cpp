@@ -17,7 +17,8 @@ bool same(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
 
 SDL_Color to_sdl_color(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
-GeometryBatch::GeometryBatch(SDL_Renderer* renderer, bool triangles_only) : renderer_(renderer) {
+GeometryBatch::GeometryBatch(SDL_Renderer* renderer, bool triangles_only, CopyCache* cache)
+    : renderer_(renderer), cache_(cache) {
   SDL_RendererInfo info{};
   copies_ = !triangles_only && SDL_GetRendererInfo(renderer, &info) == 0 &&
             (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -64,12 +65,34 @@ bool GeometryBatch::copy_quad(SDL_Texture* texture, const std::array<SDL_FPoint,
   int flip = SDL_FLIP_NONE;
   if ((uv.u1 < uv.u0) != mirrored) flip |= SDL_FLIP_HORIZONTAL;
   if (uv.v1 < uv.v0) flip |= SDL_FLIP_VERTICAL;
+  const bool upright = std::abs(uy) <= 0.01f * w && flip == SDL_FLIP_NONE && ux > 0;
+  const int iw = static_cast<int>(std::lround(w)), ih = static_cast<int>(std::lround(h));
+  // Kept looks go onto the frame unscaled; changing the render target would drop a clip.
+  if (cache_ && !clip_ && !(upright && iw == src.w && ih == src.h)) {
+    const CopyLook look{texture, src, iw, ih, static_cast<int>(std::lround(degrees * 10)), flip};
+    int cw = 0, ch = 0;
+    if (SDL_Texture* kept = cache_->find(renderer_, look, cw, ch)) {
+      SDL_SetTextureColorMod(kept, color.r, color.g, color.b);
+      SDL_SetTextureAlphaMod(kept, color.a);
+      const SDL_Rect at{static_cast<int>(std::lround(centre.x - static_cast<float>(cw) / 2)),
+                        static_cast<int>(std::lround(centre.y - static_cast<float>(ch) / 2)), cw, ch};
+      SDL_RenderCopy(renderer_, kept, nullptr, &at);
+      ++draw_calls_;
+      return true;
+    }
+  }
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(texture, color.a);
-  if (std::abs(uy) <= 0.01f * w && flip == SDL_FLIP_NONE && ux > 0) {
+  if (upright) {
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
   } else {
+    // The software renderer's smoothed rotation costs nearly twice its plain one; on that
+    // renderer speed matters more than the last bit of edge quality.
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(texture, &mode);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureScaleMode(texture, mode);
   }
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "backends/sdl/copy_cache.hpp"
 #include "engine/core/math.hpp"
 
 namespace engine::sdl {
@@ -27,8 +28,9 @@ class GeometryBatch {
   // SDL's software renderer fills triangles through a generic per-pixel path but copies
   // rectangles with its optimised blitters (and rotates whole pictures faster than it fills
   // their triangles), so on it quads go out as copies; GPU renderers take batched triangles.
-  // `triangles_only` keeps every quad in the triangle batches whatever the renderer.
-  explicit GeometryBatch(SDL_Renderer* renderer, bool triangles_only = false);
+  // `triangles_only` keeps every quad in the triangle batches whatever the renderer; `cache`
+  // (software renderer only) keeps pictures that are drawn the same way frame after frame.
+  explicit GeometryBatch(SDL_Renderer* renderer, bool triangles_only = false, CopyCache* cache = nullptr);
 
   // Later shapes are cut to `clip` (raster pixels, top-left origin); nullopt draws everywhere.
   void set_clip(std::optional<SDL_Rect> clip);
@@ -52,6 +54,7 @@ class GeometryBatch {
 
   SDL_Renderer* renderer_;
   bool copies_ = false;
+  CopyCache* cache_ = nullptr;
   SDL_Texture* sized_ = nullptr;
   SDL_Point size_{1, 1};
   SDL_Texture* texture_ = nullptr;

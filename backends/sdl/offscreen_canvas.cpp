@@ -20,6 +20,7 @@ OffscreenCanvas::OffscreenCanvas(FontPaths fonts)
 }
 
 OffscreenCanvas::~OffscreenCanvas() {
+  painter_.release_textures();
   atlas_.release_textures();
   text_.release_textures();
   if (target_) SDL_DestroyTexture(target_);

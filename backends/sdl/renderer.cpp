@@ -75,13 +75,14 @@ void Renderer::draw(Engine& engine, int output_w, int output_h) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderClear(renderer_);
 
-  GeometryBatch batch(renderer_, triangles_only);
+  GeometryBatch batch(renderer_, triangles_only, keep_looks ? &looks_ : nullptr);
   draw_world(engine, batch);
   draw_interface(engine, batch);
   batch.set_clip(std::nullopt);
   batch.flush();
   stats_.draw_calls = batch.draw_calls();
   text_.end_frame();
+  looks_.end_frame();
 }
 
 void Renderer::draw_world(Engine& engine, GeometryBatch& batch) {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "backends/sdl/atlas.hpp"
+#include "backends/sdl/copy_cache.hpp"
 #include "backends/sdl/geometry_batch.hpp"
 #include "backends/sdl/text_painter.hpp"
 #include "engine/core/engine.hpp"
@@ -35,6 +36,10 @@ class Renderer {
   const FrameStats& stats() const { return stats_; }
   // Draws every quad as triangles, as GPU renderers do, even on the software renderer.
   bool triangles_only = false;
+  // Keeps scaled and turned pictures between frames (software renderer).
+  bool keep_looks = true;
+  // Must run before the SDL renderer is destroyed.
+  void release_textures() { looks_.release_textures(); }
 
  private:
   struct Picture {
@@ -57,6 +62,7 @@ class Renderer {
   Atlas& atlas_;
   TextPainter& text_;
   std::unordered_map<SDL_Texture*, SDL_Point> texture_sizes_;
+  CopyCache looks_;
   float scale_x_ = 1, scale_y_ = 1;
   int output_h_ = 1;
   FrameStats stats_;

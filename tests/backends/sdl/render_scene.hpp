@@ -68,8 +68,8 @@ inline engine::world::SpriteRenderer* add_sprite(engine::Engine& e, const std::s
 }
 
 // `count` emoji spread over the view in a grid, each scaled (and, when `turned`, turned) a little
-// differently.
-inline void add_sprite_field(engine::Engine& e, Scene& s, int count, bool turned = true) {
+// differently around `size` times their picture size.
+inline void add_sprite_field(engine::Engine& e, Scene& s, int count, bool turned = true, float size = 0.6f) {
   const auto emoji = engine::art::emoji_entries();
   const int columns = 40;
   for (int i = 0; i < count; ++i) {
@@ -78,7 +78,7 @@ inline void add_sprite_field(engine::Engine& e, Scene& s, int count, bool turned
     const auto& entry = emoji[static_cast<std::size_t>(i) % emoji.size()];
     s.sprites.push_back(add_sprite(e, std::string(entry.name), {x, y, static_cast<float>(i % 7)},
                                    turned ? static_cast<float>((i * 37) % 360) : 0.f,
-                                   0.4f + 0.1f * static_cast<float>(i % 5)));
+                                   size * (0.66f + 0.17f * static_cast<float>(i % 5))));
   }
 }
 
@@ -155,10 +155,10 @@ inline void add_interface(engine::Engine& e, Scene& s) {
   s.clipped = image(content, nullptr, Color::rgba8(230, 40, 200));
 }
 
-inline Scene build(engine::Engine& e, int sprite_count, bool turned = true) {
+inline Scene build(engine::Engine& e, int sprite_count, bool turned = true, float sprite_size = 0.6f) {
   Scene s;
   s.camera = add_camera(e);
-  add_sprite_field(e, s, sprite_count, turned);
+  add_sprite_field(e, s, sprite_count, turned, sprite_size);
   add_interface(e, s);
   return s;
 }

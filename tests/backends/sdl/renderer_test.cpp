@@ -140,6 +140,25 @@ TEST_P(RendererTest, MirroredAndTurnedSpritesPointTheRightWay) {
   }
 }
 
+TEST_P(RendererTest, AStillSceneLooksTheSameWhenItsPicturesAreKept) {
+  scene = render_scene::build(engine, 300);
+  draw();  // the first frame draws every picture directly
+  const std::vector<std::uint8_t> direct = pixels;
+  draw();
+  draw();  // by now the software renderer draws its kept pictures
+  ASSERT_EQ(direct.size(), pixels.size());
+  double difference = 0;
+  for (std::size_t i = 0; i < pixels.size(); ++i) difference += std::abs(direct[i] - pixels[i]);
+  // Kept pictures land on whole pixels, so edges may move by a pixel; nothing else changes.
+  EXPECT_LT(difference / static_cast<double>(pixels.size()), 3.0);
+  for (auto* sprite : {scene.sprites[0], scene.sprites[150], scene.sprites[299]}) {
+    const Vec2 at_centre = scene.camera->world_to_screen(sprite->transform().position());
+    const int x = static_cast<int>(at_centre.x), y = 959 - static_cast<int>(at_centre.y);
+    const std::size_t i = (static_cast<std::size_t>(y) * 540 + x) * 4;
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(direct[i + c], pixels[i + c], 40) << sprite->game_object().name();
+  }
+}
+
 TEST_P(RendererTest, SortingOrderThenDistanceDecideWhichSpriteIsOnTop) {
   struct Case {
     int red_order, blue_order;
