@@ -10,6 +10,7 @@
 #include "game/play/area_holder.hpp"
 #include "game/play/level_component_readers.hpp"
 #include "game/play/level_manager_trove.hpp"
+#include "game/play/typewriter_effect.hpp"
 #include "game/play/ui_manager_trove.hpp"
 
 namespace {
@@ -80,9 +81,10 @@ void LevelManager::place_level(const LevelAsset& asset) {
 void LevelManager::offLoadingWithDelay() {
   if (auto* ui = UIManagerTrove::instance) set_shown(ui->loadingPanel, false);
   invoke_after(2, [] {
-    if (prefs::get_int("TutorialPlayed", 0) != 1)
-      engine::log::info(
-          "LevelManagerTrove.typer intro started");  // the intro dialogue comes with the tutorial
+    if (prefs::get_int("TutorialPlayed", 0) == 1) return;
+    auto* controller = LevelManagerTrove::instance;
+    engine::GameObject* typer = controller ? controller->typer.get() : nullptr;
+    if (auto* intro = typer ? typer->get_component<TypewriterEffect>() : nullptr) intro->startPlayingEff();
   });
 }
 

@@ -255,9 +255,8 @@ void LevelManagerTrove::AddTickets() {
   engine::log::info("Currency texts refreshed");
 }
 
-// The first-level tutorial and the power-up tutorial come with their own screens; the level
-// controller's entry points log that they were reached.
-void LevelManagerTrove::StartTutorial() { engine::log::info("LevelManagerTrove.StartTutorial"); }
+// The power-up tutorial comes with its own screens; the level controller's entry points log that
+// they were reached.
 void LevelManagerTrove::SetPowerupTutorialOnItemCollection() {}
 void LevelManagerTrove::PlayCompassTutorial() { engine::log::info("LevelManagerTrove.PlayCompassTutorial"); }
 void LevelManagerTrove::TutorialPlayedDone() {
