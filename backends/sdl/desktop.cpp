@@ -47,6 +47,7 @@ void Desktop::attach(Engine& engine, const std::filesystem::path& sounds_dir) {
   engine_ = &engine;
   translator_ = std::make_unique<EventTranslator>(engine);
   follow_window_size();
+  engine.screen().fullscreen = (SDL_GetWindowFlags(window_->sdl_window()) & SDL_WINDOW_FULLSCREEN) != 0;
   engine.screen().resolution_handler = [this](int w, int h, bool full) {
     window_->apply_resolution(w, h, full);
   };

@@ -63,6 +63,7 @@ Renderer::Picture Renderer::picture(const std::string* sprite_name) {
 
 void Renderer::draw(Engine& engine, int output_w, int output_h) {
   stats_ = {};
+  output_w_ = std::max(1, output_w);
   output_h_ = std::max(1, output_h);
   const Vec2 screen = engine.screen().size();
   scale_x_ = screen.x > 0 ? static_cast<float>(output_w) / screen.x : 1;
@@ -88,7 +89,8 @@ void Renderer::draw(Engine& engine, int output_w, int output_h) {
 void Renderer::draw_world(Engine& engine, GeometryBatch& batch) {
   world::Camera* camera = engine.service<world::CameraRegistry>().main();
   if (!camera) return;
-  const float w = static_cast<float>(output_h_) * 4, h = static_cast<float>(output_h_) * 4;
+  // Sprites wholly off the frame cost nothing, not even a kept picture.
+  const float w = static_cast<float>(output_w_), h = static_cast<float>(output_h_);
   for (world::SpriteRenderer* r : engine.service<world::SpriteRendererRegistry>().in_draw_order()) {
     if (!r->sprite) continue;
     const auto world = r->world_corners();

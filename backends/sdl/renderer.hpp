@@ -64,7 +64,7 @@ class Renderer {
   std::unordered_map<SDL_Texture*, SDL_Point> texture_sizes_;
   CopyCache looks_;
   float scale_x_ = 1, scale_y_ = 1;
-  int output_h_ = 1;
+  int output_w_ = 1, output_h_ = 1;
   FrameStats stats_;
 };
 

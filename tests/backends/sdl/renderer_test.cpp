@@ -94,7 +94,9 @@ TEST_P(RendererTest, WorldSpritesFollowPositionRotationScaleColourAndAlpha) {
   // A white bar 30 × 5 picture sizes long, stood upright by a quarter turn, in half-transparent red.
   auto* bar = render_scene::add_sprite(engine, "ui_white", {1, 1, 0}, 90, 1, Color{1, 0, 0, 0.5f});
   bar->transform().local_scale = {30, 5, 1};
+  render_scene::add_sprite(engine, "emoji_cat", {40, 0, 0});  // far off to the right
   draw();
+  EXPECT_EQ(canvas.stats().sprites, 1) << "sprites off the frame are skipped";
 
   const Vec3 c = bar->transform().position();
   const Color half_red = lerp(render_scene::background, Color{1, 0, 0, 1}, 0.5f);
