@@ -90,9 +90,10 @@ TEST_F(LevelLoadingTest, ASecondStartReplacesTheLevelOnScreen) {
 
 TEST_F(LevelLoadingTest, TheConfiguredPositionOfALevelComesFromTheStoredOrder) {
   store().set_int("TutorialPlayed", 1);
-  load_game_play();
-  EXPECT_EQ(LevelSelectionScript::LevelIndex(1), -1);  // no order stored yet
+  // The home screen's list fixes the order when the scene loads; a stored one is kept.
   store().set_string("LevelOrderPrefs", "blocky,cutie_pie,Plush_Pals");
+  load_game_play();
+  EXPECT_EQ(store().get_string("LevelOrderPrefs"), "blocky,cutie_pie,Plush_Pals");
   struct Case {
     int base_index, position;
   };
