@@ -13,6 +13,7 @@
 #include "engine/store/settings_store.hpp"
 #include "game/services/byte_brew_helper.hpp"
 #include "game/services/live_instance.hpp"
+#include "game/services/orvanta_apps_flyer.hpp"
 
 namespace {
 engine::Ref<Orvanta> live_orvanta;
@@ -232,5 +233,6 @@ void Orvanta::EnableByteBrewAndAppsFlyer() {
   }
   if (EnableAppsflyer) {
     if (engine::GameObject* obj = AppsFlyerObj.get()) obj->set_active(true);
+    Orvanta_AppsFlyer::Instance().initAppsFlyer();
   }
 }

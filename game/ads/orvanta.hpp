@@ -133,6 +133,7 @@ class Orvanta : public engine::Component {
   std::string MainMenuSceneName = "GamePlay";
   bool EnableByteBrew = true;
   bool EnableAppsflyer = true;
+  bool isChildDirected = false;
   engine::Ref<engine::GameObject> ByteBrewHelperObj;
   engine::Ref<engine::GameObject> AppsFlyerObj;
 

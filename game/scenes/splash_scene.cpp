@@ -14,6 +14,7 @@
 #include "engine/world/camera.hpp"
 #include "game/ads/orvanta.hpp"
 #include "game/services/byte_brew_helper.hpp"
+#include "game/services/orvanta_apps_flyer.hpp"
 #include "game/services/set_firebase_defaults.hpp"
 #include "game/shell/camera_resize.hpp"
 #include "game/shell/my_loading.hpp"
@@ -123,6 +124,10 @@ void build_run_long_objects(engine::Engine& e) {
   bytebrew->set_active(false);
   bytebrew->add_component<ByteBrewHelper>();
   orvanta->ByteBrewHelperObj = bytebrew;
+  GameObject* apps_flyer = e.create("Orvanta_AppsFlyer", framework);
+  apps_flyer->set_active(false);
+  apps_flyer->add_component<Orvanta_AppsFlyer>();
+  orvanta->AppsFlyerObj = apps_flyer;
 
   GameObject* tuning = e.create("SetFirebaseDefaults");
   e.keep_across_loads(tuning);

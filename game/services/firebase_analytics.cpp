@@ -12,6 +12,7 @@
 #include "game/services/analytics_names.hpp"
 #include "game/services/byte_brew_helper.hpp"
 #include "game/services/firebase_manager.hpp"
+#include "game/services/orvanta_apps_flyer.hpp"
 #include "sdk/analytics/analytics_senders.hpp"
 
 namespace {
@@ -96,6 +97,7 @@ void FirebaseManager::logLevelProgression(LevelStatus levelStatus, LevelType lev
     currentLevelNumber = LevelNumber;
     currentLevelStatus = status;
     currentLevelType = type;
+    Orvanta_AppsFlyer::Instance().logAppsFlyerLevelAchieved(levelStatus, levelType, LevelNumber);
     if (ByteBrewHelper* bb = ByteBrewHelper::Instance())
       bb->logLevelProgression(levelStatus, levelType, LevelNumber, levelFailReason);
     if (!_FirebaseOkToUse) {

@@ -12,6 +12,11 @@ void FirebaseAnalytics::log_event(const std::string& name, const NamedParameters
   engine_.service<EventLog>().record("firebase", name, params);
 }
 
+void AppsFlyer::start(bool, bool child_directed) {
+  started_ = true;
+  child_directed_ = child_directed;
+}
+
 void AppsFlyer::send_event(const std::string& name, const std::map<std::string, std::string>& values) {
   engine_.service<EventLog>().record("appsflyer", name, values);
 }

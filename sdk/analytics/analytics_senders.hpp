@@ -28,12 +28,19 @@ class FirebaseAnalytics {
 class AppsFlyer {
  public:
   explicit AppsFlyer(engine::Engine& engine) : engine_(engine) {}
+  // Debug mode follows the framework's test mode; a child-directed app refuses data use and
+  // personalised ads in its consent record.
+  void start(bool debug, bool child_directed);
+  bool started() const { return started_; }
+  bool child_directed() const { return child_directed_; }
   void send_event(const std::string& name, const std::map<std::string, std::string>& values);
   void log_ad_revenue(const std::string& monetization_network, const std::string& mediation_network,
                       const std::string& currency, double revenue, std::map<std::string, std::string> extra);
 
  private:
   engine::Engine& engine_;
+  bool started_ = false;
+  bool child_directed_ = false;
 };
 
 }  // namespace sdk

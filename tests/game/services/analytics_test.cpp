@@ -5,6 +5,7 @@
 #include "game/services/analytics_names.hpp"
 #include "game/services/byte_brew_helper.hpp"
 #include "game/services/firebase_manager.hpp"
+#include "game/services/orvanta_apps_flyer.hpp"
 #include "sdk/bytebrew/bytebrew.hpp"
 #include "tests/game/services/services_fixture.hpp"
 
@@ -169,4 +170,42 @@ TEST_F(AnalyticsTest, ByteBrewTimesTheLevelAndCountsItsAdsFromTheLevelStart) {
   EXPECT_EQ(skip.params.at("RVWatched"), "2");
   EXPECT_EQ(skip.params.count("FailReason"), 0u);
   EXPECT_EQ(events("bytebrew").size(), 5u) << "a skip sends no progression event";
+}
+
+TEST_F(AnalyticsTest, AppsFlyerHearsOfCompletedLevelsOnlyOnceStartedFromItsPlacedObject) {
+  start_firebase();
+  Orvanta& framework = Orvanta::Instance();
+  framework.LogAFExtraEvents = true;
+  framework.logLevelProgression(LevelStatus::LevelComplete, LevelType::Classic, 1);
+  EXPECT_TRUE(logged("Either AppsFlyer SDK is not Inited or AppsFlyer Orvanta Obj is Not Placed in Scene"));
+  Orvanta_AppsFlyer::Instance().initAppsFlyer();
+  EXPECT_TRUE(logged("Orvanta: AppsFlyer Obj is Not Added to Scene.")) << "a bare instance is not placed";
+
+  engine::GameObject* placed = engine.create("Orvanta_AppsFlyer", &framework.game_object());
+  placed->set_active(false);
+  placed->add_component<Orvanta_AppsFlyer>();
+  framework.AppsFlyerObj = placed;
+  framework.EnableByteBrewAndAppsFlyer();
+  EXPECT_TRUE(Orvanta_AppsFlyer::Instance().AppsFlyerInit_Sent);
+
+  framework.logLevelProgression(LevelStatus::LevelStart, LevelType::Classic, 2);
+  framework.logLevelProgression(LevelStatus::LevelComplete, LevelType::Classic, 2);
+  const auto sent = events("appsflyer");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].name, "af_level_achieved_Classic_2");
+  EXPECT_EQ(sent[0].params.at("Mode"), "Classic");
+  framework.LogAFExtraEvents = false;
+  framework.logLevelProgression(LevelStatus::LevelComplete, LevelType::Classic, 3);
+  EXPECT_EQ(events("appsflyer").size(), 1u);
+}
+
+TEST_F(AnalyticsTest, InstallAttributionIsOnlyLogged) {
+  Orvanta_AppsFlyer& af = Orvanta_AppsFlyer::Instance();
+  af.onConversionDataSuccess(R"({"af_status":"Organic"})");
+  af.onConversionDataSuccess(R"({"af_status":"Non-organic","media_source":"video"})");
+  af.onConversionDataSuccess("not json");
+  af.onConversionDataFail("timeout");
+  EXPECT_TRUE(logged("Orvanta: onConversionDataSuccess - Organic Install"));
+  EXPECT_TRUE(logged("Orvanta: onConversionDataSuccess - Non-organic Install from video, campaign: Unknown"));
+  EXPECT_TRUE(logged("AF Conversion Data Failed with Eroor timeout"));
 }
