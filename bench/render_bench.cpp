@@ -6,6 +6,7 @@
 
 #include "backends/sdl/atlas.hpp"
 #include "backends/sdl/offscreen_canvas.hpp"
+#include "backends/sdl/window.hpp"
 #include "tests/backends/sdl/render_scene.hpp"
 
 namespace {
@@ -59,6 +60,43 @@ BENCHMARK(BM_RenderFrame)
     ->Args({2000, 0, 20})
     ->Args({2000, 1, 20})
     ->Unit(benchmark::kMillisecond);
+// The same still scene in a real window with the renderer SDL picks for it (on a desktop with a
+// GPU, triangles in batches), shown with vertical sync off. Skipped without a display.
+void BM_WindowFrame(benchmark::State& state) {
+  if (!engine::sdl::display_available()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  std::string error;
+  auto window = engine::sdl::Window::open({}, error);
+  if (!window) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  window->set_vsync(false);
+  engine::Engine engine;
+  engine::sdl::Atlas atlas;
+  engine::sdl::TextPainter text;
+  engine::sdl::Renderer renderer(window->sdl_renderer(), atlas, text);
+  int w = 0, h = 0;
+  window->drawable_size(w, h);
+  engine.screen().set_size(w, h);
+  render_scene::build(engine, static_cast<int>(state.range(0)), state.range(1) != 0,
+                      static_cast<float>(state.range(2)) / 100.f);
+  engine.step(1.0 / 60);
+  atlas.finish(window->sdl_renderer());
+  for (int i = 0; i < 3; ++i) renderer.draw(engine, w, h);
+  for (auto _ : state) {
+    renderer.draw(engine, w, h);
+    SDL_RenderPresent(window->sdl_renderer());
+  }
+  state.SetLabel(window->software() ? "software renderer" : "accelerated renderer");
+  renderer.release_textures();
+  text.release_textures();
+  atlas.release_textures();
+}
+BENCHMARK(BM_WindowFrame)->Args({2000, 1, 60})->Args({2000, 1, 20})->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_RenderZoomingFrame)->Args({2000, 0, 20})->Args({2000, 1, 20})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 
 #include "engine/core/log.hpp"
 
@@ -10,6 +12,20 @@ namespace engine::sdl {
 namespace {
 
 bool windowless(const std::string& driver) { return driver == "dummy" || driver == "offscreen"; }
+
+// An OpenGL renderer that Mesa runs on the CPU (a machine or virtual display without a GPU) is
+// slower than SDL's own software renderer with our kept pictures.
+bool gl_on_the_cpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int gl_renderer = 0x1F01;
+  auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = get_string ? reinterpret_cast<const char*>(get_string(gl_renderer)) : nullptr;
+  if (!name) return false;
+  const std::string_view n(name);
+  return n.find("llvmpipe") != n.npos || n.find("softpipe") != n.npos || n.find("SWR") != n.npos;
+}
 
 }  // namespace
 
@@ -50,6 +66,10 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     return nullptr;
   }
   if (!windowless(w->driver_)) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
+  if (w->renderer_ && gl_on_the_cpu(w->renderer_)) {
+    SDL_DestroyRenderer(w->renderer_);
+    w->renderer_ = nullptr;
+  }
   if (!w->renderer_) {
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     w->software_ = true;
