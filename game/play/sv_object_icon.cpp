@@ -45,9 +45,12 @@ void SV_ObjectIcon::updateCollectedText() {
   show(tickmark, false);
   if (auto* text = CollectedObjectsText.get()) text->text = std::to_string(collected());
   if (auto* text = TotalObjectsText.get()) text->text = std::to_string(TotalObjects);
-  // One pending check per icon: a rebuild refreshes every icon many times in one frame.
+  // One pending check per icon: a rebuild refreshes every icon many times in one frame. A
+  // hidden strip settles nothing; its next refresh does.
   if (settle_) stop_routine(settle_);
-  settle_ = invoke_after(settle_seconds, [this] { updateSibling(); });
+  settle_ = {};
+  if (game_object().active_in_hierarchy())
+    settle_ = invoke_after(settle_seconds, [this] { updateSibling(); });
 }
 
 void SV_ObjectIcon::updateSibling() {

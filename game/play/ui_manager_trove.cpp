@@ -120,9 +120,10 @@ void UIManagerTrove::PopulateHiddenObjectIcons(
       icon->setIconProperties(item->name(), picture);
       SV_IconList.emplace_back(icon);
     }
+    // Shown before the counters refresh, so the first icon settles like the others.
+    if (strip_shown && scrollRect) scrollRect->game_object().set_active(true);
     ++icon->TotalObjects;
     icon->updateCollectedText();
-    if (strip_shown && scrollRect) scrollRect->game_object().set_active(true);
   }
 }
 

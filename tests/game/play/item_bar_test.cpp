@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "game/core/game_manager.hpp"
+#include "item_bar_fixture.hpp"
+
+namespace bar_test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST_F(ItemBarTest, OneIconPerNameCountsEveryItemAndTheStoredFinds) {
+  store().set_int(collected_key("cup"), 1);
+  bar->PopulateHiddenObjectIcons(items({"cup", "cup", "lamp"}));
+
+  ASSERT_EQ(bar->SV_IconList.size(), 2u);
+  EXPECT_EQ(counts("cup"), "1/2");
+  EXPECT_EQ(counts("lamp"), "0/1");
+  EXPECT_EQ(strip_order(), (Strings{"cup", "lamp"}));
+  EXPECT_TRUE(scroll->game_object().active_self());
+  // A name shown for the first time gets its stored count written as 0.
+  EXPECT_TRUE(store().has_key(collected_key("lamp")));
+}
+
+TEST_F(ItemBarTest, ACompletedKindGetsItsTickAndMovesToTheEndAfterItsCounterSettles) {
+  store().set_int(collected_key("cup"), 1);
+  bar->PopulateHiddenObjectIcons(items({"cup", "cup", "lamp"}));
+  run(SV_ObjectIcon::settle_seconds + 0.1);
+  ASSERT_FALSE(icon("cup")->tickmark->active_self());
+
+  store().set_int(collected_key("cup"), 2);
+  icon("cup")->updateCollectedText();
+  run(SV_ObjectIcon::settle_seconds - 0.2);
+  EXPECT_FALSE(icon("cup")->tickmark->active_self());
+  EXPECT_EQ(strip_order(), (Strings{"cup", "lamp"}));
+  run(0.3);
+  EXPECT_TRUE(icon("cup")->tickmark->active_self());
+  EXPECT_EQ(strip_order(), (Strings{"lamp", "cup"}));
+  EXPECT_EQ(counts("cup"), "2/2");
+}
+
+TEST_F(ItemBarTest, ARebuildWithMoreItemsOfAKindReopensItsIcon) {
+  store().set_int(collected_key("cup"), 2);
+  bar->PopulateHiddenObjectIcons(items({"cup", "cup", "lamp"}));
+  run(SV_ObjectIcon::settle_seconds + 0.1);
+  ASSERT_TRUE(icon("cup")->tickmark->active_self());
+
+  bar->PopulateHiddenObjectIcons(items({"cup", "cup", "lamp", "cup", "cup"}));
+  run(SV_ObjectIcon::settle_seconds + 0.1);
+  EXPECT_EQ(counts("cup"), "2/4");
+  EXPECT_FALSE(icon("cup")->tickmark->active_self());
+  // Icons come back from the pool, so a rebuild leaves no stale icon behind.
+  EXPECT_EQ(strip_order(), (Strings{"cup", "lamp"}));
+  EXPECT_EQ(pool->PoolContainer->child_count() + content->game_object().child_count(),
+            static_cast<std::size_t>(pool->amountOfPoolForHiddenObjects));
+}
+
+TEST_F(ItemBarTest, IconsBackInThePoolStandForNothing) {
+  bar->PopulateHiddenObjectIcons(items({"cup", "lamp"}));
+  SV_ObjectIcon* lamp = icon("lamp");
+  bar->PopulateHiddenObjectIcons(items({"cup"}));
+
+  EXPECT_FALSE(lamp->game_object().active_self());
+  EXPECT_EQ(lamp->TotalObjects, 0);
+  EXPECT_EQ(lamp->game_object().name(), "HiddenObjectReturned");
+  EXPECT_EQ(lamp->game_object().parent(), pool->PoolContainer.get());
+}
+
+TEST_F(ItemBarTest, SpecialLevelsKeepTheStripHiddenAndStoreNothing) {
+  store().set_int("TutorialPlayed", 1);
+  auto* gm = engine.create("GameManager")->add_component<GameManager>();
+  gm->gamemode = GameMode::CH_Special;
+  bar->PopulateHiddenObjectIcons(items({"cup", "lamp"}));
+
+  EXPECT_FALSE(scroll->game_object().active_self());
+  EXPECT_FALSE(store().has_key(collected_key("cup")));
+  EXPECT_EQ(bar->SV_IconList.size(), 2u);
+}
+
+class SmallPoolTest : public ItemBarTest {
+ protected:
+  SmallPoolTest() : ItemBarTest(2) {}
+};
+
+TEST_F(SmallPoolTest, NamesBeyondThePoolAreLeftOutAndLoggedOnce) {
+  bar->PopulateHiddenObjectIcons(items({"cup", "lamp", "key", "cup", "key", "vase"}));
+
+  EXPECT_EQ(strip_order(), (Strings{"cup", "lamp"}));
+  EXPECT_EQ(counts("cup"), "0/2");
+  EXPECT_EQ(icon("key"), nullptr);
+  EXPECT_TRUE(logged("no free icon for \"key\""));
+  EXPECT_TRUE(logged("no free icon for \"vase\""));
+  std::size_t key_lines = 0;
+  for (const auto& line : ring->since(0))
+    if (line.text.find("\"key\"") != std::string::npos) ++key_lines;
+  EXPECT_EQ(key_lines, 1u);
+}
+
+TEST_F(ItemBarTest, EffectPoolsHandOutIdleEffectsAndNothingWhenAllAreBusy) {
+  pool->amountToPoolEach = 2;
+  pool->deactivateObjectTimeInSeconds = 1;
+  pool->SwordHitObj = engine::Prefab(
+      [](engine::Engine& e, engine::GameObject* parent) { return e.create("SwordHit", parent); });
+  run(frame);
+  engine::GameObject* first = pool->GetSwordHitObject();
+  engine::GameObject* second = pool->GetSwordHitObject();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(pool->GetSwordHitObject(), nullptr);
+  EXPECT_EQ(pool->GetPoofObject(), nullptr);  // no template: an empty pool, never a throw
+
+  run(1.05);
+  EXPECT_FALSE(first->active_self());
+  EXPECT_EQ(pool->GetSwordHitObject(), first);
+}
+
+}  // namespace
+}  // namespace bar_test
