@@ -23,6 +23,7 @@ function(findables_test_folder name dir)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock)
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
-                       "SDL_AUDIODRIVER=dummy;FINDABLES_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # Two properties, one value each: the test discovery splits a list value into separate words.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy"
+                       ENVIRONMENT_MODIFICATION "FINDABLES_SOURCE_DIR=set:${PROJECT_SOURCE_DIR}")
 endfunction()
