@@ -108,18 +108,21 @@ TEST_F(GameStateTest, TheLatestUnlockedLevelFollowsTheUnlockedRecords) {
   store().set_int("TutorialPlayed", 1);
   load_game_play();
   auto& list = *GameManager::instance->levelSelectionScript;
+  auto records = [](std::vector<bool> locked) {
+    std::vector<levelData> out(locked.size());
+    for (std::size_t i = 0; i < locked.size(); ++i) {
+      out[i].levelID = static_cast<int>(i);
+      out[i].isLocked = locked[i];
+    }
+    return out;
+  };
   struct Case {
-    std::vector<levelData> records;
+    std::vector<bool> locked;
     int latest;
   };
-  const std::vector<Case> cases = {
-      {{{"a", 0, false}, {"b", 1, false}, {"c", 2, true}}, 2},
-      {{{"a", 0, true}, {"b", 1, false}}, 1},
-      {{}, 1},
-      {{{"a", 0, false}, {"b", 1, false}, {"c", 2, false}}, 3},
-  };
-  for (const auto& c : cases) {
-    list.levelsData = c.records;
+  for (const Case& c :
+       {Case{{false, false, true}, 2}, Case{{true, false}, 1}, Case{{}, 1}, Case{{false, false, false}, 3}}) {
+    list.levelsData = records(c.locked);
     EXPECT_EQ(GameManager::instance->GetLatestUnlockedLevel(), c.latest);
   }
 }

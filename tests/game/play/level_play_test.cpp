@@ -46,14 +46,14 @@ TEST_F(LevelPlayTest, AFindHidesTheItemAndStoresItAtOnce) {
 
 TEST_F(LevelPlayTest, TapsThatCountNothing) {
   play_cutie_pie();
-  set_mark();
-  tap(&holder().areaProps.areaColliders[0]->game_object());
-  EXPECT_TRUE(logged("Find feedback: cross"));
+  engine::GameObject* area = &holder().areaProps.areaColliders[0]->game_object();
+  tap(area);
+  EXPECT_EQ(level().hitobj.get(), area);
+  EXPECT_EQ(level().totalHiddenObjectsFound, 0);
   engine::GameObject* teddy = item(0);
   tap(teddy);
-  set_mark();
   tap(teddy);  // the first tap retagged it
-  EXPECT_TRUE(logged("Find feedback: cross"));
+  EXPECT_EQ(level().hitobj.get(), teddy);
   EXPECT_EQ(level().totalHiddenObjectsFound, 1);
   EXPECT_EQ(store().get_int("Level_2PickedItems"), 1);
 }

@@ -21,6 +21,8 @@
 #include "game/play/level_manager_trove.hpp"
 #include "game/play/ui_manager_trove.hpp"
 #include "game/scenes/scene_registry.hpp"
+#include "game/services/firebase_manager.hpp"
+#include "sdk/core/probes_install.hpp"
 
 namespace game_test {
 
@@ -46,6 +48,10 @@ class GameTest : public ::testing::Test {
     ResourceLoader::Pool.clear();
     GameManager::firstOpen = false;
     register_game_scenes(engine);
+    sdk::install_probes(engine);
+    // Analytics reach the event log once remote configuration has its defaults.
+    FirebaseManager::Instance().InitializeFirebase();
+    run(2);
   }
   ~GameTest() override { engine::log::remove_sink(ring); }
 
@@ -80,13 +86,11 @@ class GameTest : public ::testing::Test {
     level().OnPickItemLM(hit);
   }
   bool logged(const std::string& text) const { return ring->contains_since(mark, text); }
-  // Analytics events reach the event log of the services, or the developer console.
+  // Analytics events as the services' event log holds them.
   bool event_sent(const std::string& name) {
-    auto& probes = engine.service<engine::Probes>();
-    if (probes.events_since)
-      for (const auto& e : probes.events_since(0))
-        if (e.name == name) return true;
-    return logged("Analytics event " + name);
+    for (const auto& e : engine.service<engine::Probes>().events_since(0))
+      if (e.name == name) return true;
+    return false;
   }
   void set_mark() { mark = ring->last_seq(); }
 
