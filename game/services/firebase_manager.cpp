@@ -8,6 +8,7 @@
 #include "engine/core/log.hpp"
 #include "engine/device/application.hpp"
 #include "engine/device/wall_clock.hpp"
+#include "engine/resources/resources.hpp"
 #include "game/ads/orvanta.hpp"
 #include "sdk/remote_config/firebase_remote_config.hpp"
 
@@ -31,6 +32,7 @@ void FirebaseManager::setFirebaseRemoteValuesGameLogicFN(CustomDefaultsHook cust
 
 void FirebaseManager::InitializeFirebase() {
   read_ltv_thresholds();
+  if (auto shipped = engine_.service<engine::Resources>().load_now("AdsConfig")) AdsJson = *shipped;
   if (engine_.service<engine::Application>().internet_reachability() ==
       engine::NetworkReachability::NotReachable) {
     Orvanta::Instance().StartOpenAdLogic("Call from Default");

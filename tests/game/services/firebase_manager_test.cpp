@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 
+#include "engine/resources/resources.hpp"
 #include "game/ads/orvanta.hpp"
 #include "tests/game/services/services_fixture.hpp"
 
@@ -106,22 +109,27 @@ TEST_F(FirebaseManagerTest, LtvThresholdsComeFromTheBuiltInDocumentAndABadRemote
 }
 
 TEST_F(FirebaseManagerTest, OnlyARemoteAdsDocumentLongerThanFiftyCharactersReplacesTheShippedOne) {
+  const auto content = std::filesystem::temp_directory_path() / "findables-ads-config-test";
+  std::filesystem::create_directories(content);
+  const std::string shipped = R"({"Configs":{"Config":{"SDKEnableLogs":true}}})";
+  std::ofstream(content / "AdsConfig.json") << shipped;
   const std::string long_doc = R"({"Configs":{"Config":{"SDKEnableLogs":true,"SDKTestMode":false}}})";
   ASSERT_GT(long_doc.size(), 50u);
   struct Case {
     std::string remote;
     std::string expected;
   };
-  for (const Case& c :
-       {Case{std::string(50, 'x'), "shipped"}, Case{"", "shipped"}, Case{long_doc, long_doc}}) {
+  for (const Case& c : {Case{std::string(50, 'x'), shipped}, Case{"", shipped}, Case{long_doc, long_doc}}) {
     engine::Engine run_engine;
+    run_engine.service<engine::Resources>().set_root(content);
     nlohmann::json profile = {{"remote_config", {{"firebase", {{"values", {{"AdsConfig", c.remote}}}}}}}};
     ASSERT_TRUE(run_engine.service<engine::DeviceProfile>().load_text(profile.dump(), "profile"));
-    FirebaseManager::Instance().AdsJson = "shipped";
     FirebaseManager::Instance().InitializeFirebase();
+    EXPECT_EQ(FirebaseManager::Instance().AdsJson, shipped) << "the shipped document is read at start";
     for (int i = 0; i < 120; ++i) run_engine.step(frame);
     EXPECT_EQ(FirebaseManager::Instance().AdsJson, c.expected) << c.remote.size();
   }
+  std::filesystem::remove_all(content);
 }
 
 TEST_F(FirebaseManagerTest, TheAdDelayClockPassesOnlyStrictlyAfterTheDelayAndRestartsWhenItDoes) {
