@@ -6,10 +6,12 @@
 #include <stdexcept>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/probes.hpp"
 #include "engine/device/application.hpp"
 #include "engine/device/device_profile.hpp"
 #include "sdk/bytebrew/bytebrew.hpp"
+#include "sdk/core/main_thread_queue.hpp"
 #include "sdk/core/probes_install.hpp"
 #include "sdk/remote_config/firebase_remote_config.hpp"
 #include "sdk/remote_config/remote_value_conversion.hpp"
@@ -141,4 +143,35 @@ TEST_F(RemoteConfigTest, TheRemoteProbeChangesWhatTheNextLoadServes) {
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].service, "bytebrew");
   EXPECT_EQ(events[0].params.at("LevelNo"), "3");
+}
+
+TEST_F(RemoteConfigTest, SettingsOfTheWrongKindFallBackToTheirDefaults) {
+  load_profile(
+      R"({"remote_config":{"firebase":{"values":"oops","latency_seconds":-3,"fail":"yes","dependency_status":"bad"},)"
+      R"("bytebrew":["not","an","object"]}})");
+  auto& remote = engine.service<sdk::FirebaseRemoteConfig>();
+  std::optional<int> status;
+  remote.check_and_fix_dependencies([&](int s) { status = s; });
+  std::optional<sdk::FetchStatus> answer;
+  remote.fetch(std::chrono::hours(12), [&](sdk::FetchStatus s) { answer = s; });
+  run(0.3);
+  EXPECT_EQ(status, sdk::FirebaseRemoteConfig::dependency_available);
+  EXPECT_EQ(answer, sdk::FetchStatus::Success);
+  auto& bytebrew = engine.service<sdk::ByteBrew>();
+  bytebrew.initialize();
+  run(1.1);
+  EXPECT_TRUE(bytebrew.is_initialized());
+}
+
+TEST_F(RemoteConfigTest, AnAnswerThatThrowsIsLoggedAndTheOthersStillArrive) {
+  auto ring = std::make_shared<engine::log::RingSink>();
+  engine::log::add_sink(ring);
+  auto& queue = engine.service<sdk::MainThreadQueue>();
+  int delivered = 0;
+  queue.post_after(0, [] { throw std::runtime_error("broken callback"); });
+  queue.post_after(0, [&] { ++delivered; });
+  engine.step(frame);
+  engine::log::remove_sink(ring);
+  EXPECT_EQ(delivered, 1);
+  EXPECT_TRUE(ring->contains_since(0, "A service answer failed: broken callback"));
 }
