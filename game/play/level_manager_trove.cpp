@@ -7,6 +7,7 @@
 #include "engine/device/haptics.hpp"
 #include "engine/device/random.hpp"
 #include "engine/tween/tween.hpp"
+#include "game/core/game_currency_handler.hpp"
 #include "game/core/game_data.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/player_pref_keys.hpp"
@@ -252,7 +253,7 @@ void LevelManagerTrove::VibrateIt() {
 void LevelManagerTrove::AddTickets() {
   GameData::SetTickets(GameData::GetTickets() + 1);
   prefs::save();
-  engine::log::info("Currency texts refreshed");
+  GameCurrencyHandler::RefreshHeader();
 }
 
 // The power-up tutorial comes with its own screens; the level controller's entry points log that
