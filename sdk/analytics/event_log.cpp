@@ -13,7 +13,10 @@ namespace sdk {
 
 struct EventLog::Db {
   sqlite3* handle = nullptr;
+  // Prepared once: analytics events arrive on the main thread, often several in one frame.
+  sqlite3_stmt* insert = nullptr;
   ~Db() {
+    sqlite3_finalize(insert);
     if (handle) sqlite3_close(handle);
   }
 };
@@ -97,13 +100,19 @@ void EventLog::open_memory() {
 
 std::uint64_t EventLog::record(const std::string& service, const std::string& name,
                                const std::map<std::string, std::string>& params) {
-  Statement insert(db_->handle, "INSERT INTO events (service, name, params) VALUES (?, ?, ?)");
-  if (!insert) return 0;
+  if (!db_->insert &&
+      sqlite3_prepare_v2(db_->handle, "INSERT INTO events (service, name, params) VALUES (?, ?, ?)", -1,
+                         &db_->insert, nullptr) != SQLITE_OK)
+    return 0;
+  sqlite3_stmt* insert = db_->insert;
+  sqlite3_reset(insert);
   const std::string params_text = nlohmann::json(params).dump();
-  sqlite3_bind_text(insert.get(), 1, service.c_str(), -1, SQLITE_TRANSIENT);
-  sqlite3_bind_text(insert.get(), 2, name.c_str(), -1, SQLITE_TRANSIENT);
-  sqlite3_bind_text(insert.get(), 3, params_text.c_str(), -1, SQLITE_TRANSIENT);
-  if (sqlite3_step(insert.get()) != SQLITE_DONE) {
+  sqlite3_bind_text(insert, 1, service.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_text(insert, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_text(insert, 3, params_text.c_str(), -1, SQLITE_TRANSIENT);
+  const int stepped = sqlite3_step(insert);
+  sqlite3_reset(insert);
+  if (stepped != SQLITE_DONE) {
     engine::log::error(std::string("Analytics event not recorded: ") + sqlite3_errmsg(db_->handle));
     return 0;
   }
