@@ -8,10 +8,9 @@ void InfoImage::SetInfovalues(const std::string& collectedItemCount, const engin
   const std::string name = spr ? spr->name : fallback_name;
   auto* text = Txt.get();
   if (!text) return;
-  if (useSpriteName) {
-    text->text = name + "\n" + collectedItemCount;
-    return;
-  }
+  // Sprite names are picture keys ("emoji_teddy"); the player reads them through the list of
+  // friendly names, which hands back any name it does not know unchanged.
   const auto* names = ItemsNameHandler::Instance;
-  text->text = names ? names->GetStringFromList(name) : name;
+  const std::string shown = names ? names->GetStringFromList(name) : name;
+  text->text = useSpriteName ? shown + "\n" + collectedItemCount : shown;
 }

@@ -14,7 +14,7 @@ class InfoImage : public engine::Component {
   engine::Ref<engine::ui::Image> img;
   engine::Ref<engine::ui::Text> Txt;
 
-  // With `useSpriteName` the sprite's name over the count; otherwise the friendly item name only.
+  // With `useSpriteName` the item's name over the count; otherwise the item's name only.
   // `fallback_name` stands in for the sprite's name when the item has no picture.
   void SetInfovalues(const std::string& collectedItemCount, const engine::SpritePtr& spr, bool useSpriteName,
                      const std::string& fallback_name = {});
