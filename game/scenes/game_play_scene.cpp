@@ -97,6 +97,8 @@ UIManagerTrove* build_interface(engine::Engine& e) {
   bar->lowerBar_Buttons = &lower->game_object();
 
   auto* screen = element(root, "LevelScreen", {0.5f, 0.5f}, {1080, 1920});
+  // Drawn first: the home screen covers the level screen's buttons and bars while it shows.
+  screen->game_object().set_as_first_sibling();
   GameObject& level = screen->game_object();
   build_item_bar(level, *bar);
 

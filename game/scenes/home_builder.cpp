@@ -125,7 +125,7 @@ LevelCardInfo* build_card(GameObject& content, const LevelPathAndNames& level, i
   badge->game_object().set_active(false);
 
   auto* locked = element(card_object, "LockedPanel", {0.5f, 0.5f}, {card_width, card_height});
-  image(locked, Color::rgba8(30, 30, 50, 150), "ui_panel_rounded")->raycast_target = false;
+  image(locked, Color::rgba8(60, 62, 90, 105), "ui_panel_rounded")->raycast_target = false;
   picture(locked->game_object(), "Lock", {1, 0.5f}, {110, 110}, {-100, 0}, "ui_lock");
   card->lockedPanel = &locked->game_object();
   card->levelLocked();
