@@ -58,7 +58,7 @@ void build_views(TutorialViews& views, GameObject& panel) {
   info->set_active(false);
   views.TutInfoGp = info;
 
-  auto* hand_rect = element(panel, "TutInfoGpHand", {0.5f, 0.5f}, {170, 170}, {70, -120});
+  auto* hand_rect = element(panel, "TutInfoGpHand", {0.5f, 0.5f}, {170, 170}, {100, -150});
   GameObject& hand_root = hand_rect->game_object();
   hand_root.transform().local_scale = {0, 0, 0};
   auto* pointer = hand(hand_root, "Hand", {}, 20);
