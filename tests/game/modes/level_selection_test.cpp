@@ -1,9 +1,12 @@
 // The home screen's level list: the installation's level order, the lock rules, the card looks
 // and the press that starts a card's level.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/ui/scroll_rect.hpp"
+#include "game/modes/content_view_handler_script.hpp"
 #include "game/modes/level_progress_bar.hpp"
 #include "tests/game/modes/level_list_fixture.hpp"
 
@@ -164,6 +167,28 @@ TEST_F(LevelListTest, ProgressBarKeepsItsValueWithinRange) {
   card_at(0).levelProgressSlider(7, 4);
   EXPECT_EQ(look_of(card_at(0)), Look::Complete);
   EXPECT_EQ(list->currentUnlockedNumber, 1);
+}
+
+TEST_F(LevelListTest, TheScrollerGlidesTheChosenCardIntoViewOnTheConfiguredAxes) {
+  store().set_string("LevelOrderPrefs", shipped_order);
+  open_home();
+  contentViewHandlerScript& scroller = *list->contentScript;
+  // The scroll view would keep the content within its ends; the glide itself is under test.
+  list->game_object().get_component<engine::ui::ScrollRect>()->set_enabled(false);
+  engine::ui::RectTransform& content = *scroller.content;
+  auto& target = *card_at(4).game_object().get_component<engine::ui::RectTransform>();
+  const engine::Vec3 view = scroller.viewport->transform().local_position;
+  const engine::Vec3 child = target.transform().local_position;
+  const float start_x = content.anchored_position.x;
+  const float start_y = content.anchored_position.y;
+  const float end_y = -(view.y + child.y);
+  scroller.GetSnapToPositionToBringChildIntoView(target);
+  for (int i = 0; i < 30; ++i) engine.step(frame);
+  EXPECT_NEAR(content.anchored_position.y, (start_y + end_y) / 2,
+              std::abs(end_y - start_y) * 0.05f);  // linear
+  for (int i = 0; i < 40; ++i) engine.step(frame);
+  EXPECT_NEAR(content.anchored_position.y, end_y, 0.01);
+  EXPECT_FLOAT_EQ(content.anchored_position.x, start_x);  // the list scrolls vertically only
 }
 
 }  // namespace
