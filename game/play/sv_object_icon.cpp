@@ -1,5 +1,7 @@
 #include "game/play/sv_object_icon.hpp"
 
+#include "engine/core/engine.hpp"
+#include "engine/core/time.hpp"
 #include "game/core/game_data.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/player_pref_keys.hpp"
@@ -23,9 +25,16 @@ void SV_ObjectIcon::on_first_frame() {
   if (!objRectTransform) objRectTransform = engine::ui::rect_of(&game_object());
 }
 
+void SV_ObjectIcon::on_frame() {
+  if (settle_at_ < 0 || engine().time().time() < settle_at_) return;
+  settle_at_ = -1;
+  updateSibling();
+}
+
 // A pooled icon stands for nothing until the bar hands it out again.
 void SV_ObjectIcon::on_hidden() {
   TotalObjects = 0;
+  settle_at_ = -1;
   setBackFalse();
 }
 
@@ -45,12 +54,8 @@ void SV_ObjectIcon::updateCollectedText() {
   show(tickmark, false);
   if (auto* text = CollectedObjectsText.get()) text->text = std::to_string(collected());
   if (auto* text = TotalObjectsText.get()) text->text = std::to_string(TotalObjects);
-  // One pending check per icon: a rebuild refreshes every icon many times in one frame. A
-  // hidden strip settles nothing; its next refresh does.
-  if (settle_) stop_routine(settle_);
-  settle_ = {};
-  if (game_object().active_in_hierarchy())
-    settle_ = invoke_after(settle_seconds, [this] { updateSibling(); });
+  // A hidden strip settles nothing; its next refresh does.
+  settle_at_ = game_object().active_in_hierarchy() ? engine().time().time() + settle_seconds : -1;
 }
 
 void SV_ObjectIcon::updateSibling() {

@@ -8,7 +8,6 @@
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
-#include "engine/core/routine.hpp"
 #include "engine/core/sprite.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -45,8 +44,12 @@ class SV_ObjectIcon : public engine::Component {
 
  protected:
   void on_first_frame() override;
+  void on_frame() override;
   void on_hidden() override;
 
  private:
-  engine::RoutineId settle_;
+  // When the refreshed counter has settled, in game time; negative while nothing is pending. A
+  // time checked each frame rather than a routine per refresh keeps a rebuild, which refreshes
+  // every icon once per item, linear in the number of items.
+  double settle_at_ = -1;
 };
