@@ -109,14 +109,19 @@ engine::Routine first_level_tutorial(LevelManagerTrove& controller) {
   if (auto* holder = controller.AreaHolderObj.get()) holder->Tutorialstart();
   co_await engine::wait_seconds(0.5);
 
-  if (auto* logo = views ? views->tutorialLogo.get() : nullptr) {
+  {
     Ref<LevelManagerTrove> self(&controller);
-    engine::ui::fade(*logo, 0, 1)->on_complete([views, self] {
+    auto show_tap_info = [views, self] {
       if (!views || !self) return;
       bar_appear_sound();
       show_and_pop(views->TutInfoGp.get(), 1.3f);
       set_touch_camera(*self, false);
-    });
+    };
+    // Without a logo to fade the tap info shows at once, so the sequence never stalls here.
+    if (auto* logo = views ? views->tutorialLogo.get() : nullptr)
+      engine::ui::fade(*logo, 0, 1)->on_complete(show_tap_info);
+    else
+      show_tap_info();
   }
   co_await engine::wait_seconds(2.5);
 

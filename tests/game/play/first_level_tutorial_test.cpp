@@ -146,4 +146,22 @@ TEST_F(FirstLevelTutorialTest, TeachesTwoItemsAndThenHandsTheGameBack) {
   EXPECT_TRUE(ring->contains_since(0, "Banner asked at Default"));
 }
 
+TEST(FirstLevelTutorialWithoutViews, RunsToTheEndWhenTheSceneLacksItsTutorialParts) {
+  auto ring = std::make_shared<engine::log::RingSink>();
+  engine::log::add_sink(ring);
+  {
+    engine::Engine engine;
+    LevelManagerTrove* level = engine.create("LevelManagerTrove")->add_component<LevelManagerTrove>();
+    engine.step(1.0 / 60);
+    level->StartTutorial();
+    level->isPlushpalIntroComplete = true;
+    level->FirstItemPicked = true;
+    level->SecondItemPicked = true;
+    for (int i = 0; i < 60 * 40; ++i) engine.step(1.0 / 60);
+    EXPECT_EQ(engine.service<engine::store::SettingsStore>().get_int("TutorialPlayed"), 1);
+    EXPECT_TRUE(ring->contains_since(0, "Banner asked at Default"));
+  }
+  engine::log::remove_sink(ring);
+}
+
 }  // namespace
