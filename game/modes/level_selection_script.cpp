@@ -1,5 +1,7 @@
 #include "game/modes/level_selection_script.hpp"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 
 #include "engine/core/engine.hpp"
@@ -124,7 +126,7 @@ void LevelSelectionScript::on_first_frame() {
   const double version_number = std::strtod(version.c_str(), nullptr);
   auto& firebase = FirebaseManager::Instance();
   const bool testing = firebase.IsTesting();
-  const std::string fields = version + " Firebase app verion " + std::to_string(version_number) +
+  const std::string fields = version + " Firebase app verion " + fmt::format("{}", version_number) +
                              " testing value " + (testing ? "True" : "False");
   engine::log::info("Start  Testing Build" + fields);
   if (testing && version_number == firebase.getTestingAppVersionValue()) {

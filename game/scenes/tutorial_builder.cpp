@@ -104,9 +104,10 @@ GameObject* build_intro(GameObject& canvas) {
   auto* typer = dialogue.add_component<TypewriterEffect>();
   dialogue.add_component<engine::AudioSource>();
   for (const char* line : intro_lines) typer->stringList.push_back(line);
+  // The key click of the shipped sounds; a run without decoded sounds knows it by name only.
   auto& clips = engine::Engine::current().service<engine::AudioClipLibrary>();
-  for (const char* name : {"TypeKey1", "TypeKey2", "TypeKey3"})
-    typer->typingSounds.push_back(clips.add({name, 0.05}));
+  engine::AudioClipPtr key = clips.get("typing");
+  typer->typingSounds.push_back(key ? key : clips.add({"typing", 0.05}));
 
   // The dimmed screen takes every tap while the dialogue shows.
   auto* backdrop = element(dialogue, "BG", {0.5f, 0.5f}, {1080, 1920});
