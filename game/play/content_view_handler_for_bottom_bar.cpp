@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/ui_tweens.hpp"
 
 engine::Vec2 contentViewHandlerForBottomBar::centred_content_position(
     engine::ui::RectTransform& child) const {
@@ -25,13 +26,17 @@ void contentViewHandlerForBottomBar::bring_into_view(engine::ui::RectTransform& 
   if (!content) return;
   const engine::Vec2 target = centred_content_position(child);
   engine::tween::kill_target(&content->game_object());
-  engine::tween::local_move_x(content->transform(), target.x, seconds)->set_ease(ease);
+  content->refresh();
+  // The content is placed by its anchored position: move that by the gap in the parent's space.
+  const float gap = target.x - content->transform().local_position.x;
+  engine::ui::anchor_move_x(*content, content->anchored_position.x + gap, seconds)->set_ease(ease);
 }
 
 void contentViewHandlerForBottomBar::snapToPosition(engine::ui::RectTransform& targetObject) {
   auto* content = contentRt.get();
   if (!content) return;
   const engine::Vec2 target = centred_content_position(targetObject);
+  content->refresh();
   const float gap = engine::distance(content->transform().local_position.xy(), target);
   engine::log::error(fmt::format("{}", gap));
   if (isScrollBarHorizontal && gap > snap_tolerance)

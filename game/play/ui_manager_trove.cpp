@@ -8,7 +8,9 @@
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
+#include "engine/device/application.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "game/ads/orvanta.hpp"
@@ -40,6 +42,33 @@ void UIManagerTrove::on_created() {
   }
   instance = this;
   SV_IconList.clear();
+}
+
+void UIManagerTrove::on_first_frame() {
+  SetDailyDaskButtonWithFirebase();
+  SetAppericiatePanel();
+}
+
+void UIManagerTrove::SetDailyDaskButtonWithFirebase() {
+  set_shown(dailyMissionBtn, service_calls::remote_bool("DailyMissionButtonEnabled", true));
+}
+
+void UIManagerTrove::SetAppericiatePanel() {
+  const char* key = "AppericiatePanelFill";
+  if (!prefs::has(key)) prefs::set_float(key, 0);
+  const float stored = prefs::get_float(key, 0);
+  if (auto* meter = ticketFill.get()) meter->set_fill_amount(stored == 1.f ? 0.f : stored);
+}
+
+void UIManagerTrove::rateUs() {
+  const auto& app = engine().service<engine::Application>();
+  engine().service<engine::Application>().open_url("https://play.google.com/store/apps/details?id=" +
+                                                   app.identifier);
+}
+
+void UIManagerTrove::NoInternetPanelBackBtton() {
+  set_shown(noInternetPanel, false);
+  if (auto* home = HomeBtnInGP.get()) home->on_click.invoke(home->game_object().name());
 }
 
 void UIManagerTrove::on_destroyed() {
@@ -153,16 +182,18 @@ void UIManagerTrove::on_frame() {
     scroll_target_ = nullptr;
     return;
   }
-  auto& position = content->transform().local_position;
+  content->refresh();
+  target->refresh();
+  const engine::Vec2 position = content->transform().local_position.xy();
   const engine::Vec2 goal = target->transform().local_position.xy();
-  if (engine::distance(position.xy(), goal) > scroll_arrival) {
-    const float step = std::clamp(static_cast<float>(engine().time().delta_time()) * scrollSpeed, 0.f, 1.f);
-    const engine::Vec2 next = engine::lerp(position.xy(), goal, step);
-    position = {next.x, next.y, 0};
-  } else {
-    position = {goal.x, goal.y, 0};
+  // The content is placed by its anchored position, so each step moves that by the share of the
+  // remaining gap in the parent's space.
+  engine::Vec2 step = goal - position;
+  if (engine::distance(position, goal) > scroll_arrival)
+    step = step * std::clamp(static_cast<float>(engine().time().delta_time()) * scrollSpeed, 0.f, 1.f);
+  else
     scroll_target_ = nullptr;
-  }
+  content->anchored_position = content->anchored_position + step;
 }
 
 void UIManagerTrove::CloseAppericiation() {

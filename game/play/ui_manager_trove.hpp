@@ -60,6 +60,10 @@ class UIManagerTrove : public engine::Component {
   engine::Ref<engine::ui::Image> ticketFill;
   engine::Ref<engine::ui::Text> ticketFillAmount;
   engine::Ref<engine::GameObject> notEnoughCoins;
+  engine::Ref<engine::GameObject> noInternetPanel;
+  engine::Ref<engine::GameObject> dailyMissionBtn;
+  // The in-level home button; its click actions lead home.
+  engine::Ref<engine::ui::Button> HomeBtnInGP;
   // The level-complete screen's buttons.
   engine::Ref<engine::GameObject> HomeBtnLC, NextBtnLC;
 
@@ -72,6 +76,13 @@ class UIManagerTrove : public engine::Component {
   void ScrollToTarget(engine::ui::RectTransform* targetPosition);
   void CloseAppericiation();
   void CloseOutOfCashPanel();
+  void NoInternetPanelBackBtton();
+  void SetDailyDaskButtonWithFirebase();
+  // The appreciation popup's ticket meter shows the stored fill; a full meter was paid out, so
+  // it shows empty.
+  void SetAppericiatePanel();
+  // The game's page in the store.
+  void rateUs();
   // Level exits: home from the level, home from the level-complete screen, the next run.
   void BackToHome();
   void BackToHomeForNext();
@@ -87,6 +98,7 @@ class UIManagerTrove : public engine::Component {
 
  protected:
   void on_created() override;
+  void on_first_frame() override;
   void on_frame() override;
   void on_destroyed() override;
 

@@ -113,6 +113,7 @@ UIManagerTrove* build_interface(engine::Engine& e) {
   bar->LowerBarButton = &button(level, "LowerBarButton", {0, 1}, {140, 140}, {90, -90}, "Home", [] {
                            if (auto* b = UIManagerTrove::instance) b->BackToHome();
                          })->game_object();
+  bar->HomeBtnInGP = bar->LowerBarButton->get_component<ui::Button>();
   bar->TutorialPanel = &element(level, "TutorialPanel", {0.5f, 0.5f}, {800, 300})->game_object();
   bar->treasureBoxImage = &element(level, "TreasureBox", {0, 0}, {120, 120}, {80, 130})->game_object();
   build_find_feedback(level, *bar);

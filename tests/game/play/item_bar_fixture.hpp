@@ -43,7 +43,9 @@ class ItemBarTest : public ::testing::Test {
     content->set_anchor({0, 0.5f});
     content->pivot = {0, 0.5f};
     content->set_size({4000, 200});
-    content->game_object().add_component<engine::ui::HorizontalLayoutGroup>()->spacing = 10;
+    auto* row = content->game_object().add_component<engine::ui::HorizontalLayoutGroup>();
+    row->spacing = 10;
+    row->child_alignment = engine::ui::Alignment::MiddleLeft;
     scroll->content = content;
     scroll->vertical = false;
     bar->scrollRect = scroll;
