@@ -129,10 +129,12 @@ void restart_interstitial_cooldown() { FirebaseManager::setTime1ForAds(); }
 bool interstitial_cooldown_passed() { return FirebaseManager::isDealayCompleteForAds(); }
 
 void show_interstitial(const std::string& placement, const std::string& sub_placement) {
+  engine::log::info("Interstitial asked at " + placement + " (" + sub_placement + ")");
   Orvanta::Instance().ShowInterestitial(placement_named(placement), sub_placement);
 }
 
 void show_bottom_banner(const std::string& placement) {
+  engine::log::info("Banner asked at " + placement);
   Orvanta::Instance().ShowBanner(placement_named(placement), "", Orvanta::AdmobAdSize::Banner,
                                  Orvanta::AdmobAdPosition::Bottom, Orvanta::MaxBannerPosition::BottomCenter,
                                  false);
