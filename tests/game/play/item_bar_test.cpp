@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
 #include "game/core/game_manager.hpp"
 #include "item_bar_fixture.hpp"
+#include "tests/game/support/game_fixture.hpp"
 
 namespace bar_test {
 namespace {
@@ -112,6 +118,34 @@ TEST_F(ItemBarTest, EffectPoolsHandOutIdleEffectsAndNothingWhenAllAreBusy) {
   run(1.05);
   EXPECT_FALSE(first->active_self());
   EXPECT_EQ(pool->GetSwordHitObject(), first);
+}
+
+}  // namespace
+}  // namespace bar_test
+
+namespace bar_test {
+namespace {
+
+// Every shipped level's item names fit the bar's icon pool, so no level leaves a name out.
+TEST(ShippedLevels, FitTheIconPool) {
+  const int pool = ObjectPool{}.amountOfPoolForHiddenObjects;
+  const auto folder = game_test::source_dir() / "content/levels";
+  int levels = 0;
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    if (file.path().extension() != ".json") continue;
+    std::ifstream in(file.path());
+    const auto level = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(level.is_discarded()) << file.path();
+    std::set<std::string> names;
+    for (const auto& area : level["children"])
+      for (const auto& group : area.value("children", nlohmann::json::array()))
+        if (group.value("name", "") == "Items")
+          for (const auto& item : group["children"]) names.insert(item.value("name", ""));
+    EXPECT_LE(static_cast<int>(names.size()), pool) << file.path().filename();
+    EXPECT_GT(names.size(), 0u) << file.path().filename();
+    ++levels;
+  }
+  EXPECT_GE(levels, 7);
 }
 
 }  // namespace
