@@ -64,6 +64,20 @@ void build_views(TutorialViews& views, GameObject& panel) {
   auto* pointer = hand(hand_root, "Hand", {}, 20);
   auto* pulse = hand_root.add_component<TutorialHandScript>();
   pulse->ScaleObject = &pointer->game_object();
+  // The hand taps towards the item over and over, with the tap sound as its finger lands.
+  auto* tapping = hand_root.add_component<ui::Animator>();
+  ui::AnimationClip tap;
+  tap.duration = 1.2f;
+  tap.loop = true;
+  tap.tracks.push_back(
+      {"Hand", ui::ClipProperty::AnchoredPosition, {{0, {0, 0}}, {0.4f, {-16, 16}}, {0.8f, {0, 0}}}});
+  tap.events.push_back({0.4f, "Tap"});
+  tapping->add_state("Tap", tap);
+  engine::Ref<TutorialHandScript> hand_script(pulse);
+  tapping->clip_event.add([hand_script](const std::string&) {
+    if (hand_script) hand_script->PlaySound();
+  });
+  tapping->play("Tap");
   hand_root.set_active(false);
   views.TutInfoGpHand = &hand_root;
 
