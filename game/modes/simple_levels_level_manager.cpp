@@ -8,6 +8,7 @@
 #include "game/core/service_calls.hpp"
 #include "game/modes/level_order.hpp"
 #include "game/play/level_manager_trove.hpp"
+#include "game/play/ui_manager.hpp"
 #include "game/play/ui_manager_trove.hpp"
 
 namespace {
@@ -37,8 +38,10 @@ void SimpleLevels_LevelManager::SetlevelByCountSimple(int LvlNum) {
     set_shown(ui->lowerBar_Buttons, false);
     set_shown(ui->loadingPanel, true);
   }
-  // The game-start interface: the clock runs and the menu gives way to the level screen.
-  engine().time().set_time_scale(1);
+  if (auto* dialogues = UIManager::instance)
+    dialogues->SetGameStartUI();
+  else
+    engine().time().set_time_scale(1);  // without the dialogue switcher the clock still runs
   SetlevelByCount_LevelManager_Simple(LvlNum);
   if (auto* controller = LevelManagerTrove::instance) controller->currentLevelNum = LvlNum;
 }
