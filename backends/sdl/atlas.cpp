@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -91,7 +92,8 @@ struct Raster {
 
 }  // namespace
 
-AtlasPages build_atlas_pages(const FontPaths& fonts, int page_size) {
+AtlasPages build_atlas_pages(const FontPaths& fonts, int page_size,
+                             const std::vector<std::string>& pictures) {
   const Uint64 started = SDL_GetPerformanceCounter();
   AtlasPages out;
   EmojiFont emoji(fonts.emoji);
@@ -102,7 +104,11 @@ AtlasPages build_atlas_pages(const FontPaths& fonts, int page_size) {
   std::vector<Raster> rasters;
   const auto catalogue = art::catalogue();
   rasters.reserve(catalogue.size() + 1);
+  const auto wanted = [&](std::string_view name) {
+    return pictures.empty() || std::find(pictures.begin(), pictures.end(), name) != pictures.end();
+  };
   for (const auto& entry : catalogue) {
+    if (!wanted(entry.name)) continue;
     Pixmap pixels;
     if (entry.emoji != 0 && emoji.ok()) pixels = emoji.render(entry.emoji, entry.width, entry.height);
     if (pixels.empty()) {
@@ -111,7 +117,8 @@ AtlasPages build_atlas_pages(const FontPaths& fonts, int page_size) {
     }
     rasters.push_back({std::string(entry.name), padded(pixels, padding), entry.slice_border});
   }
-  rasters.push_back({placeholder_sprite, padded(paint_shape(art::ShapeKind::Placeholder, 128, 128), padding), 0});
+  rasters.push_back(
+      {placeholder_sprite, padded(paint_shape(art::ShapeKind::Placeholder, 128, 128), padding), 0});
   for (auto& r : rasters) bleed_edges(r.pixels, padding);
 
   std::vector<PackSize> sizes;
@@ -128,17 +135,17 @@ AtlasPages build_atlas_pages(const FontPaths& fonts, int page_size) {
     }
     for (int y = 0; y < px.height; ++y)
       std::memcpy(out.pages[at.page].at(at.x, at.y + y), px.at(0, y), static_cast<std::size_t>(px.width) * 4);
-    out.regions[rasters[i].name] = {at.page,
-                                    SDL_Rect{at.x + padding, at.y + padding, px.width - 2 * padding,
-                                             px.height - 2 * padding},
-                                    rasters[i].slice_border};
+    out.regions[rasters[i].name] = {
+        at.page, SDL_Rect{at.x + padding, at.y + padding, px.width - 2 * padding, px.height - 2 * padding},
+        rasters[i].slice_border};
   }
   out.seconds = static_cast<double>(SDL_GetPerformanceCounter() - started) /
                 static_cast<double>(SDL_GetPerformanceFrequency());
   return out;
 }
 
-Atlas::Atlas(FontPaths fonts) : fonts_(std::move(fonts)) {}
+Atlas::Atlas(FontPaths fonts, std::vector<std::string> pictures)
+    : fonts_(std::move(fonts)), pictures_(std::move(pictures)) {}
 
 Atlas::~Atlas() {
   if (worker_.joinable()) worker_.join();
@@ -149,7 +156,7 @@ void Atlas::start() {
   if (worker_.joinable() || result_ || !textures_.empty()) return;
   worker_done_ = false;
   worker_ = std::thread([this] {
-    result_ = std::make_unique<AtlasPages>(build_atlas_pages(fonts_));
+    result_ = std::make_unique<AtlasPages>(build_atlas_pages(fonts_, atlas_page_size, pictures_));
     worker_done_ = true;
   });
 }
@@ -160,8 +167,8 @@ bool Atlas::upload(SDL_Renderer* renderer) {
   if (worker_.joinable()) worker_.join();
   if (!result_) return false;
   for (const Pixmap& page : result_->pages) {
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       page.width, page.height);
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width,
+                                       page.height);
     if (!t) {
       log::error(std::string("Atlas page texture could not be made: ") + SDL_GetError());
       release_textures();

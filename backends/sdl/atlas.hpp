@@ -33,13 +33,18 @@ struct AtlasPages {
 };
 
 inline constexpr const char* placeholder_sprite = "placeholder";
+inline constexpr int atlas_page_size = 2048;
 
-// Runs on any thread; takes the SDL_ttf lock per glyph only.
-AtlasPages build_atlas_pages(const FontPaths& fonts, int page_size = 2048);
+// Runs on any thread; takes the SDL_ttf lock per glyph only. `pictures` names the catalogue
+// pictures to rasterise (a tool showing one scene needs only its own); empty means all of them.
+// The placeholder is always there, so a name left out still draws as something.
+AtlasPages build_atlas_pages(const FontPaths& fonts, int page_size = atlas_page_size,
+                             const std::vector<std::string>& pictures = {});
 
 class Atlas {
  public:
-  explicit Atlas(FontPaths fonts = {});
+  // `pictures` as for build_atlas_pages: empty means the whole catalogue.
+  explicit Atlas(FontPaths fonts = {}, std::vector<std::string> pictures = {});
   ~Atlas();
   Atlas(const Atlas&) = delete;
   Atlas& operator=(const Atlas&) = delete;
@@ -69,6 +74,7 @@ class Atlas {
 
  private:
   FontPaths fonts_;
+  std::vector<std::string> pictures_;
   std::thread worker_;
   std::atomic<bool> worker_done_{false};
   std::unique_ptr<AtlasPages> result_;

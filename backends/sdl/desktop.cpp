@@ -15,13 +15,15 @@
 
 namespace engine::sdl {
 
-std::unique_ptr<Desktop> Desktop::open(const WindowOptions& options, std::string& error) {
+std::unique_ptr<Desktop> Desktop::open(const WindowOptions& options, std::string& error,
+                                       std::vector<std::string> pictures) {
   auto window = Window::open(options, error);
   if (!window) return nullptr;
-  return std::unique_ptr<Desktop>(new Desktop(std::move(window)));
+  return std::unique_ptr<Desktop>(new Desktop(std::move(window), std::move(pictures)));
 }
 
-Desktop::Desktop(std::unique_ptr<Window> window) : window_(std::move(window)) {
+Desktop::Desktop(std::unique_ptr<Window> window, std::vector<std::string> pictures)
+    : window_(std::move(window)), atlas_(FontPaths{}, std::move(pictures)) {
   renderer_ = std::make_unique<Renderer>(window_->sdl_renderer(), atlas_, text_);
   overlay_ = std::make_unique<DevOverlay>(window_->sdl_window(), window_->sdl_renderer());
   text_.install_measurer();

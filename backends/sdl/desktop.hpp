@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backends/sdl/atlas.hpp"
 #include "backends/sdl/dev_overlay.hpp"
@@ -19,8 +20,10 @@ namespace engine::sdl {
 class Desktop {
  public:
   // Null with `error` set when no window can be made. Texts measure with the real font from here
-  // on, so open the desktop before the game builds its first scene.
-  static std::unique_ptr<Desktop> open(const WindowOptions& options, std::string& error);
+  // on, so open the desktop before the game builds its first scene. The atlas holds only
+  // `pictures` when it names any (see build_atlas_pages).
+  static std::unique_ptr<Desktop> open(const WindowOptions& options, std::string& error,
+                                       std::vector<std::string> pictures = {});
   ~Desktop();
   Desktop(const Desktop&) = delete;
   Desktop& operator=(const Desktop&) = delete;
@@ -46,7 +49,7 @@ class Desktop {
   const FrameStats& stats() const { return renderer_->stats(); }
 
  private:
-  explicit Desktop(std::unique_ptr<Window> window);
+  Desktop(std::unique_ptr<Window> window, std::vector<std::string> pictures);
   void follow_window_size();
   void follow_quality();
   void draw_frame();

@@ -6,10 +6,10 @@
 
 namespace engine::sdl {
 
-OffscreenCanvas::OffscreenCanvas(FontPaths fonts)
+OffscreenCanvas::OffscreenCanvas(FontPaths fonts, std::vector<std::string> pictures)
     : surface_(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32)),
       renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr),
-      atlas_(fonts),
+      atlas_(fonts, std::move(pictures)),
       text_(fonts),
       painter_(renderer_, atlas_, text_) {
   if (!renderer_) {

@@ -8,6 +8,7 @@
 #include <SDL2/SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "backends/sdl/atlas.hpp"
 #include "backends/sdl/renderer.hpp"
@@ -17,7 +18,8 @@ namespace engine::sdl {
 
 class OffscreenCanvas {
  public:
-  explicit OffscreenCanvas(FontPaths fonts = {});
+  // The atlas holds only `pictures` when it names any (see build_atlas_pages).
+  explicit OffscreenCanvas(FontPaths fonts = {}, std::vector<std::string> pictures = {});
   ~OffscreenCanvas();
   OffscreenCanvas(const OffscreenCanvas&) = delete;
   OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;

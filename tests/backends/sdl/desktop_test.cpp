@@ -14,15 +14,18 @@
 
 namespace {
 
+constexpr std::size_t variety = 8;
+
 class DesktopTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::string error;
-    desktop = engine::sdl::Desktop::open({}, error);
+    // The atlas of the scene's own pictures: the whole catalogue would take most of each case.
+    desktop = engine::sdl::Desktop::open({}, error, render_scene::pictures(variety));
     ASSERT_NE(desktop, nullptr) << error;
-    scene = render_scene::build(engine, 20);
+    scene = render_scene::build(engine, 20, true, 0.6f, variety);
     desktop->attach(engine, "/nonexistent/sounds");
   }
   void TearDown() override {

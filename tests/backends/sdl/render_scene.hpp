@@ -3,6 +3,8 @@
 // interface with a nine-sliced panel, texts, filled bars and dials, a button and a clipped
 // scroll view. Tests look at its pixels; the render benchmark draws it with many sprites.
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -67,10 +69,17 @@ inline engine::world::SpriteRenderer* add_sprite(engine::Engine& e, const std::s
   return r;
 }
 
+// The field's emoji: the first `variety` of the catalogue's, or all of them for 0.
+inline std::span<const engine::art::ArtEntry> field_emoji(std::size_t variety) {
+  const auto all = engine::art::emoji_entries();
+  return variety == 0 ? all : all.first(std::min(variety, all.size()));
+}
+
 // `count` emoji spread over the view in a grid, each scaled (and, when `turned`, turned) a little
-// differently around `size` times their picture size.
-inline void add_sprite_field(engine::Engine& e, Scene& s, int count, bool turned = true, float size = 0.6f) {
-  const auto emoji = engine::art::emoji_entries();
+// differently around `size` times their picture size, cycling through `variety` kinds (0: all).
+inline void add_sprite_field(engine::Engine& e, Scene& s, int count, bool turned = true, float size = 0.6f,
+                             std::size_t variety = 0) {
+  const auto emoji = field_emoji(variety);
   const int columns = 40;
   for (int i = 0; i < count; ++i) {
     const float x = -2.6f + 5.2f * static_cast<float>(i % columns) / (columns - 1);
@@ -155,12 +164,22 @@ inline void add_interface(engine::Engine& e, Scene& s) {
   s.clipped = image(content, nullptr, Color::rgba8(230, 40, 200));
 }
 
-inline Scene build(engine::Engine& e, int sprite_count, bool turned = true, float sprite_size = 0.6f) {
+inline Scene build(engine::Engine& e, int sprite_count, bool turned = true, float sprite_size = 0.6f,
+                   std::size_t variety = 0) {
   Scene s;
   s.camera = add_camera(e);
-  add_sprite_field(e, s, sprite_count, turned, sprite_size);
+  add_sprite_field(e, s, sprite_count, turned, sprite_size, variety);
   add_interface(e, s);
   return s;
+}
+
+// Every picture a scene of `variety` emoji kinds draws, plus `extra`: an atlas of these alone
+// draws the scene as the whole catalogue would, and builds in a fraction of the time.
+inline std::vector<std::string> pictures(std::size_t variety, std::vector<std::string> extra = {}) {
+  std::vector<std::string> names = {"ui_panel_rounded", "ui_white", "ui_circle", "ui_button_rounded"};
+  for (const auto& entry : field_emoji(variety)) names.emplace_back(entry.name);
+  names.insert(names.end(), extra.begin(), extra.end());
+  return names;
 }
 
 }  // namespace render_scene

@@ -17,6 +17,10 @@ using engine::Color;
 using engine::Vec2;
 using engine::Vec3;
 
+// How many kinds of emoji the test scenes' sprite fields cycle through: enough to spread over
+// several atlas places, few enough that the atlas of the scenes' own pictures builds quickly.
+constexpr std::size_t variety = 12;
+
 struct Rgb {
   int r = 0, g = 0, b = 0;
   bool near(Color c, int tolerance = 12) const {
@@ -58,7 +62,8 @@ class RendererTest : public ::testing::TestWithParam<bool> {
 
   engine::Engine engine;
   std::shared_ptr<engine::log::RingSink> ring = std::make_shared<engine::log::RingSink>();
-  engine::sdl::OffscreenCanvas canvas;
+  engine::sdl::OffscreenCanvas canvas{
+      {}, render_scene::pictures(variety, {"emoji_apple", "emoji_cat", "ui_arrow"})};
   render_scene::Scene scene;
   std::vector<std::uint8_t> pixels;
 };
@@ -143,7 +148,7 @@ TEST_P(RendererTest, MirroredAndTurnedSpritesPointTheRightWay) {
 }
 
 TEST_P(RendererTest, AStillSceneLooksTheSameWhenItsPicturesAreKept) {
-  scene = render_scene::build(engine, 300);
+  scene = render_scene::build(engine, 300, true, 0.6f, variety);
   draw();  // the first frame draws every picture directly
   const std::vector<std::uint8_t> direct = pixels;
   draw();
@@ -153,11 +158,19 @@ TEST_P(RendererTest, AStillSceneLooksTheSameWhenItsPicturesAreKept) {
   for (std::size_t i = 0; i < pixels.size(); ++i) difference += std::abs(direct[i] - pixels[i]);
   // Kept pictures land on whole pixels, so edges may move by a pixel; nothing else changes.
   EXPECT_LT(difference / static_cast<double>(pixels.size()), 3.0);
+  // Each picture keeps its place: the colours around its centre stay (averaged over a few pixels, so
+  // an edge through the centre that moves by a pixel does not count).
+  const auto around = [](const std::vector<std::uint8_t>& px, Vec2 centre, int c) {
+    const int cx = static_cast<int>(centre.x), cy = 959 - static_cast<int>(centre.y);
+    int sum = 0;
+    for (int y = cy - 2; y <= cy + 2; ++y)
+      for (int x = cx - 2; x <= cx + 2; ++x) sum += px[(static_cast<std::size_t>(y) * 540 + x) * 4 + c];
+    return sum / 25;
+  };
   for (auto* sprite : {scene.sprites[0], scene.sprites[150], scene.sprites[299]}) {
-    const Vec2 at_centre = scene.camera->world_to_screen(sprite->transform().position());
-    const int x = static_cast<int>(at_centre.x), y = 959 - static_cast<int>(at_centre.y);
-    const std::size_t i = (static_cast<std::size_t>(y) * 540 + x) * 4;
-    for (int c = 0; c < 3; ++c) EXPECT_NEAR(direct[i + c], pixels[i + c], 40) << sprite->game_object().name();
+    const Vec2 centre = scene.camera->world_to_screen(sprite->transform().position());
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(around(direct, centre, c), around(pixels, centre, c), 40) << sprite->game_object().name();
   }
 }
 
@@ -266,7 +279,7 @@ TEST(RendererFontsTest, MissingEmojiFontGivesPlaceholderShapesAndOneLogLine) {
     engine.screen().set_size(540, 960);
     engine::sdl::FontPaths fonts;
     fonts.emoji = "/nonexistent/emoji.ttf";
-    engine::sdl::OffscreenCanvas canvas(fonts);
+    engine::sdl::OffscreenCanvas canvas(fonts, {"emoji_cat"});
     auto* camera = render_scene::add_camera(engine);
     auto* cat = render_scene::add_sprite(engine, "emoji_cat", {0, 0, 0}, 0, 2);
     engine.step(1.0 / 60);
@@ -287,7 +300,7 @@ TEST(RendererFontsTest, MissingEmojiFontGivesPlaceholderShapesAndOneLogLine) {
 }
 
 TEST_P(RendererTest, ScreenshotSlotWritesAPngAndReportsFailures) {
-  scene = render_scene::build(engine, 10);
+  scene = render_scene::build(engine, 10, true, 0.6f, variety);
   canvas.serve_screenshots(engine);
   engine.step(1.0 / 60);
   const auto file = std::filesystem::temp_directory_path() / "findables_renderer_test" /
