@@ -74,12 +74,21 @@ GameObject* make_icon(engine::Engine&, GameObject* parent) {
   return &icon_object;
 }
 
-void add_slide(ui::Animator& animator, ui::RectTransform& strip, const std::string& trigger, float y) {
+// The slide also swaps the up and down buttons, so a trigger fired straight at the animator (as
+// the first start and the tutorial do) leaves the one that undoes it showing.
+void add_slide(ui::Animator& animator, ui::RectTransform& strip, UIManagerTrove& bar,
+               const std::string& trigger, float y) {
   engine::Ref<ui::RectTransform> target(&strip);
+  engine::Ref<UIManagerTrove> owner(&bar);
+  const bool lowered = y == bar_lowered_y;
   animator.add_trigger(
       trigger,
-      [target, y] {
+      [target, owner, y, lowered] {
         if (auto* s = target.get()) ui::anchor_move_y(*s, y, 0.3)->set_ease(engine::tween::Ease::OutQuad);
+        if (auto* b = owner.get()) {
+          set_shown(b->SVUpBtn, lowered);
+          set_shown(b->SVDownBtn, !lowered);
+        }
       },
       trigger);
 }
@@ -109,8 +118,8 @@ void build_item_bar(GameObject& level_screen, UIManagerTrove& bar) {
   auto* strip = element(level_screen, "ItemBar", {0.5f, 0}, {1080, bar_height}, {0, bar_shown_y});
   picture(*strip, "ui_panel_rounded", bar_colour)->raycast_target = true;
   auto* animator = strip->game_object().add_component<ui::Animator>();
-  add_slide(*animator, *strip, "Down", bar_lowered_y);
-  add_slide(*animator, *strip, "UP", bar_shown_y);
+  add_slide(*animator, *strip, bar, "Down", bar_lowered_y);
+  add_slide(*animator, *strip, bar, "UP", bar_shown_y);
   bar.SvAnim = animator;
 
   auto* view = element(strip->game_object(), "ScrollView", {0.5f, 0.5f}, {1040, 230});
