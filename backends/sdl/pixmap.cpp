@@ -14,30 +14,36 @@ Pixmap padded(const Pixmap& source, int pad) {
 
 void bleed_edges(Pixmap& pixmap, int passes) {
   const int w = pixmap.width, h = pixmap.height;
-  // Marks which pixels already hold a colour worth spreading.
+  // Marks which pixels already hold a colour worth spreading. Raw pointers: this runs over every
+  // pixel of every picture at start-up, and checked element access costs several times the work
+  // in unoptimised builds.
   std::vector<std::uint8_t> filled(static_cast<std::size_t>(w) * h);
-  for (int i = 0; i < w * h; ++i) filled[i] = pixmap.rgba[static_cast<std::size_t>(i) * 4 + 3] > 0;
+  std::uint8_t* const rgba = pixmap.rgba.data();
+  for (std::size_t i = 0; i < filled.size(); ++i) filled.data()[i] = rgba[i * 4 + 3] > 0;
   std::vector<std::uint8_t> next;
   for (int pass = 0; pass < passes; ++pass) {
     next = filled;
+    const std::uint8_t* const was = filled.data();
+    std::uint8_t* const now = next.data();
     for (int y = 0; y < h; ++y) {
+      const int y0 = std::max(0, y - 1), y1 = std::min(h - 1, y + 1);
       for (int x = 0; x < w; ++x) {
-        if (filled[y * w + x]) continue;
+        if (was[y * w + x]) continue;
+        const int x0 = std::max(0, x - 1), x1 = std::min(w - 1, x + 1);
         int r = 0, g = 0, b = 0, n = 0;
-        for (int dy = -1; dy <= 1; ++dy) {
-          for (int dx = -1; dx <= 1; ++dx) {
-            const int nx = x + dx, ny = y + dy;
-            if (nx < 0 || ny < 0 || nx >= w || ny >= h || !filled[ny * w + nx]) continue;
-            const std::uint8_t* p = pixmap.at(nx, ny);
+        for (int ny = y0; ny <= y1; ++ny) {
+          for (int nx = x0; nx <= x1; ++nx) {
+            if (!was[ny * w + nx]) continue;
+            const std::uint8_t* p = rgba + (static_cast<std::size_t>(ny) * w + nx) * 4;
             r += p[0], g += p[1], b += p[2], ++n;
           }
         }
         if (n == 0) continue;
-        std::uint8_t* p = pixmap.at(x, y);
+        std::uint8_t* p = rgba + (static_cast<std::size_t>(y) * w + x) * 4;
         p[0] = static_cast<std::uint8_t>(r / n);
         p[1] = static_cast<std::uint8_t>(g / n);
         p[2] = static_cast<std::uint8_t>(b / n);
-        next[y * w + x] = 1;
+        now[y * w + x] = 1;
       }
     }
     filled.swap(next);

@@ -65,6 +65,20 @@ std::vector<P> star_points(int points, float outer, float inner, float turn = 0)
   }
   return v;
 }
+// Where a layer can cover anything. Small parts of a large picture say so, which saves visiting
+// every pixel of the picture for each of them.
+struct Area {
+  P lo, hi;
+};
+constexpr Area everywhere{{-1e9f, -1e9f}, {1e9f, 1e9f}};
+// Holds every pixel within `r` of the segment from `a` to `b`, and the half pixel of
+// anti-aliasing beyond.
+Area around(P a, P b, float r) {
+  const float m = r + 1;
+  return {{std::min(a.x, b.x) - m, std::min(a.y, b.y) - m}, {std::max(a.x, b.x) + m, std::max(a.y, b.y) + m}};
+}
+Area grown(Area a, float by) { return {{a.lo.x - by, a.lo.y - by}, {a.hi.x + by, a.hi.y + by}}; }
+
 Sdf unite(Sdf a, Sdf b) {
   return [a = std::move(a), b = std::move(b)](P p) { return std::min(a(p), b(p)); };
 }
@@ -77,16 +91,23 @@ class Canvas {
  public:
   Canvas(int w, int h) : w_(w), h_(h), px_(static_cast<std::size_t>(w) * h, Rgba{0, 0, 0, 0}) {}
 
-  void fill(const Sdf& shape, Rgba colour) {
-    paint([&](P p, Rgba& out) {
-      out = colour;
-      out.a *= std::clamp(0.5f - shape(p), 0.f, 1.f);
-    });
+  void fill(const Sdf& shape, Rgba colour, Area area = everywhere) {
+    paint(
+        [&](P p, Rgba& out) {
+          out = colour;
+          out.a *= std::clamp(0.5f - shape(p), 0.f, 1.f);
+        },
+        area);
   }
-  // `shader` sets the colour and coverage of each pixel.
-  void paint(const std::function<void(P, Rgba&)>& shader) {
-    for (int y = 0; y < h_; ++y) {
-      for (int x = 0; x < w_; ++x) {
+  // `shader` sets the colour and coverage of each pixel whose centre lies in `area`.
+  void paint(const std::function<void(P, Rgba&)>& shader, Area area = everywhere) {
+    // Pixel centres sit at x + 0.5 - w / 2.
+    const int x0 = std::max(0, static_cast<int>(std::ceil(area.lo.x + w_ / 2.f - 0.5f)));
+    const int x1 = std::min(w_ - 1, static_cast<int>(std::floor(area.hi.x + w_ / 2.f - 0.5f)));
+    const int y0 = std::max(0, static_cast<int>(std::ceil(area.lo.y + h_ / 2.f - 0.5f)));
+    const int y1 = std::min(h_ - 1, static_cast<int>(std::floor(area.hi.y + h_ / 2.f - 0.5f)));
+    for (int y = y0; y <= y1; ++y) {
+      for (int x = x0; x <= x1; ++x) {
         Rgba src{0, 0, 0, 0};
         shader({x + 0.5f - w_ / 2.f, y + 0.5f - h_ / 2.f}, src);
         if (src.a <= 0) continue;
@@ -128,9 +149,9 @@ Rgba hue(float h, float s, float v) {
 }
 
 // An outline colour layer under a fill: reads on light and dark backgrounds alike.
-void outlined(Canvas& c, const Sdf& shape, Rgba fill, Rgba outline, float width) {
-  c.fill(grow(shape, width), outline);
-  c.fill(shape, fill);
+void outlined(Canvas& c, const Sdf& shape, Rgba fill, Rgba outline, float width, Area area = everywhere) {
+  c.fill(grow(shape, width), outline, grown(area, width));
+  c.fill(shape, fill, area);
 }
 
 void paint_tick(Canvas& c) {
@@ -208,26 +229,30 @@ void paint_wheel(Canvas& c, int size) {
                                                  0xFF9F45, 0xC77DFF, 0x4ECDC4, 0xFF85A1};
   const float s = size / 512.f;
   const float rim = 250 * s, face = 226 * s;
-  c.fill([=](P p) { return circle(p, {0, 0}, rim); }, hex(0x5B3A8C));
-  c.paint([&](P p, Rgba& out) {
-    // Segment 0 is centred on the top.
-    const float turn = std::atan2(p.x, -p.y) / (2 * std::numbers::pi_v<float>) + 1 + 1.f / 16;
-    const int segment = static_cast<int>(std::fmod(turn, 1.f) * 8) % 8;
-    out = hex(colours[segment]);
-    out.a = std::clamp(0.5f - circle(p, {0, 0}, face), 0.f, 1.f);
-  });
+  c.fill([=](P p) { return circle(p, {0, 0}, rim); }, hex(0x5B3A8C), around({0, 0}, {0, 0}, rim));
+  c.paint(
+      [&](P p, Rgba& out) {
+        // Segment 0 is centred on the top.
+        const float turn = std::atan2(p.x, -p.y) / (2 * std::numbers::pi_v<float>) + 1 + 1.f / 16;
+        const int segment = static_cast<int>(std::fmod(turn, 1.f) * 8) % 8;
+        out = hex(colours[segment]);
+        out.a = std::clamp(0.5f - circle(p, {0, 0}, face), 0.f, 1.f);
+      },
+      around({0, 0}, {0, 0}, face));
   for (int i = 0; i < 8; ++i) {
     const float a = (i + 0.5f) * std::numbers::pi_v<float> / 4 - std::numbers::pi_v<float> / 2;
     const P tip{face * std::cos(a), face * std::sin(a)};
-    c.fill([=](P p) { return capsule(p, {0, 0}, tip, 3 * s); }, white);
+    c.fill([=](P p) { return capsule(p, {0, 0}, tip, 3 * s); }, white, around({0, 0}, tip, 3 * s));
   }
   for (int i = 0; i < 16; ++i) {
     const float a = i * std::numbers::pi_v<float> / 8;
     const P bulb{238 * s * std::cos(a), 238 * s * std::sin(a)};
-    c.fill([=](P p) { return circle(p, bulb, 7 * s); }, i % 2 ? hex(0xFFF6D5) : hex(0xF2C94C));
+    c.fill([=](P p) { return circle(p, bulb, 7 * s); }, i % 2 ? hex(0xFFF6D5) : hex(0xF2C94C),
+           around(bulb, bulb, 7 * s));
   }
-  outlined(c, [=](P p) { return circle(p, {0, 0}, 34 * s); }, hex(0xF2C94C), white, 6 * s);
-  c.fill([=](P p) { return circle(p, {0, 0}, 14 * s); }, hex(0xFFF6D5));
+  outlined(c, [=](P p) { return circle(p, {0, 0}, 34 * s); }, hex(0xF2C94C), white, 6 * s,
+           around({0, 0}, {0, 0}, 34 * s));
+  c.fill([=](P p) { return circle(p, {0, 0}, 14 * s); }, hex(0xFFF6D5), around({0, 0}, {0, 0}, 14 * s));
 }
 
 void paint_heart(Canvas& c) {
