@@ -181,6 +181,23 @@ TEST_F(LevelPlayTest, TheDevelopmentKeyFliesToTheNewestArea) {
   EXPECT_NEAR(level().Cam->transform().position().x, 40, 0.01);
 }
 
+TEST_F(LevelPlayTest, ARelaxingLevelMovesOnByItselfAndListsOnlyTheCurrentArea) {
+  play_cutie_pie();
+  holder().isRelaxingLevel = true;
+  tap(item(0));
+  tap(item(1));
+  EXPECT_EQ(holder().AreaUnlockedTill, 0);  // an area completes two seconds after its last find
+  run(2.05);
+  EXPECT_EQ(holder().AreaUnlockedTill, 1);
+  EXPECT_FALSE(bar().NewAreaPanle->active_self());
+  ASSERT_EQ(holder().HiddenObjectList.size(), 2u);  // teddy and cup of area 1
+  EXPECT_EQ(item(0)->parent()->parent()->name(), "Fixture_Area1");
+  EXPECT_EQ(bar().Sv_fillText->text, "2/4");
+  run(2.1);
+  EXPECT_NEAR(level().Cam->transform().position().x, 20, 0.01);
+  EXPECT_TRUE(level().TouchInput->enabled());
+}
+
 TEST(TakenKeyTest, ItemsOfOneKindUnderOneParentHaveKeysOfTheirOwn) {
   engine::Engine e;
   engine::GameObject* area = e.create("Park_Area0");
