@@ -72,6 +72,11 @@ void Orvanta::startOpenAdFailSafe() { log("Open ad fail-safe started"); }
 
 bool Orvanta::checkForNoInternetDialog() { return checkForInternetOnly(); }
 
+void Orvanta::disableNoInternetDialog() {
+  engine().time().set_time_scale(1);
+  if (auto* dialog = NoInternetDialog.get()) dialog->set_active(false);
+}
+
 void Orvanta::log(const std::string& msg) {
   if (EnableLogs) {
     engine::log::info("Orvanta: " + msg);

@@ -122,6 +122,8 @@ class Orvanta : public engine::Component {
   void StartOpenAdLogic(const std::string& msg);
   void startOpenAdFailSafe();
   bool checkForNoInternetDialog();
+  // Closes the no-internet dialog and lets the game clock run at normal speed again.
+  void disableNoInternetDialog();
 
   bool getEnableLogs() const { return EnableLogs; }
   void setEnableLogs(bool on) { EnableLogs = on; }
@@ -136,6 +138,7 @@ class Orvanta : public engine::Component {
   bool isChildDirected = false;
   engine::Ref<engine::GameObject> ByteBrewHelperObj;
   engine::Ref<engine::GameObject> AppsFlyerObj;
+  engine::Ref<engine::GameObject> NoInternetDialog;
 
   // Switches of the placement document, at their creation values.
   bool EnableLogs = true;

@@ -26,6 +26,7 @@
 #include "game/play/sv_object_icon.hpp"
 #include "game/play/ui_manager.hpp"
 #include "game/powerups/timer_compass.hpp"
+#include "game/rewards/daily_reward_manager.hpp"
 
 namespace {
 constexpr float scroll_arrival = 0.01f;
@@ -69,6 +70,16 @@ void UIManagerTrove::rateUs() {
 void UIManagerTrove::NoInternetPanelBackBtton() {
   set_shown(noInternetPanel, false);
   if (auto* home = HomeBtnInGP.get()) home->on_click.invoke(home->game_object().name());
+  if (auto* ads = Orvanta::instance_or_null()) ads->disableNoInternetDialog();
+}
+
+void UIManagerTrove::TimeOfferMethod() {
+  Orvanta::Instance().showRewardedVideoAds(Orvanta::Placeholders::Default, "",
+                                           [this] { OnrewardedCompleted(); });
+}
+
+void UIManagerTrove::OnrewardedCompleted() {
+  if (auto* missions = DailyRewardManager::instance) missions->Watch_RewardedAds();
 }
 
 void UIManagerTrove::on_destroyed() {

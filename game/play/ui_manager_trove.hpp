@@ -77,6 +77,9 @@ class UIManagerTrove : public engine::Component {
   void CloseAppericiation();
   void CloseOutOfCashPanel();
   void NoInternetPanelBackBtton();
+  // Offers a rewarded video; a completed one counts for the daily missions.
+  void TimeOfferMethod();
+  void OnrewardedCompleted();
   void SetDailyDaskButtonWithFirebase();
   // The appreciation popup's ticket meter shows the stored fill; a full meter was paid out, so
   // it shows empty.

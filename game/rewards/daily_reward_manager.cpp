@@ -5,6 +5,7 @@
 void DailyRewardManager::Collect_Item() { engine::log::info("DailyRewardManager.Collect_Item"); }
 void DailyRewardManager::Hard_Chalange() { engine::log::info("DailyRewardManager.Hard_Chalange"); }
 void DailyRewardManager::Special_Chalange() { engine::log::info("DailyRewardManager.Special_Chalange"); }
+void DailyRewardManager::Watch_RewardedAds() { engine::log::info("DailyRewardManager.Watch_RewardedAds"); }
 
 namespace daily_rewards {
 void StartDayTimer() { engine::log::info("Daily reward calendar day timer started"); }

@@ -13,6 +13,7 @@ class DailyRewardManager : public engine::Component {
   void Collect_Item();
   void Hard_Chalange();
   void Special_Chalange();
+  void Watch_RewardedAds();
 
  protected:
   void on_created() override { instance = this; }

@@ -4,7 +4,9 @@
 
 #include "engine/ui/animator.hpp"
 #include "engine/ui/button.hpp"
+#include "game/ads/orvanta.hpp"
 #include "game/play/content_view_handler_for_bottom_bar.hpp"
+#include "game/rewards/daily_reward_manager.hpp"
 #include "item_bar_fixture.hpp"
 
 namespace bar_test {
@@ -104,10 +106,25 @@ TEST_F(BarControlsTest, PanelsOfTheBar) {
 
   bar->CloseOutOfCashPanel();
   EXPECT_FALSE(bar->notEnoughCoins->active_self());
+  // The ad framework's own dialog had slowed the clock; leaving for home lifts both.
+  Orvanta::Instance().NoInternetDialog = engine.create("NoInternetDialog");
+  engine.time().set_time_scale(0.1);
   bar->NoInternetPanelBackBtton();
   EXPECT_FALSE(bar->noInternetPanel->active_self());
+  EXPECT_FALSE(Orvanta::Instance().NoInternetDialog->active_self());
+  EXPECT_FLOAT_EQ(engine.time().time_scale(), 1);
   EXPECT_EQ(home_presses, 1);
   EXPECT_FLOAT_EQ(UIManagerTrove::Remap(5, 0, 10, 100, 200), 150);
+}
+
+TEST_F(BarControlsTest, TheTimeOfferAsksForAVideoAndOnlyACompletedOneCountsForTheMissions) {
+  engine.create("Missions")->add_component<DailyRewardManager>();
+  bar->TimeOfferMethod();
+  run(0.5);
+  EXPECT_TRUE(logged("Orvanta: showRewardedVideoAds Default"));
+  EXPECT_FALSE(logged("DailyRewardManager.Watch_RewardedAds"));  // no network filled the request
+  bar->OnrewardedCompleted();
+  EXPECT_TRUE(logged("DailyRewardManager.Watch_RewardedAds"));
 }
 
 }  // namespace
