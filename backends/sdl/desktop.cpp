@@ -47,6 +47,7 @@ double Desktop::now_seconds() const {
 void Desktop::attach(Engine& engine, const std::filesystem::path& sounds_dir) {
   detach();
   engine_ = &engine;
+  engine.input().has_mouse = true;
   translator_ = std::make_unique<EventTranslator>(engine);
   follow_window_size();
   engine.screen().fullscreen = (SDL_GetWindowFlags(window_->sdl_window()) & SDL_WINDOW_FULLSCREEN) != 0;

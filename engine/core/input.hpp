@@ -30,6 +30,9 @@ struct Touch {
 
 class Input {
  public:
+  // Whether a mouse drives touch 0 (the desktop front end sets it); touch devices leave it off.
+  bool has_mouse = false;
+
   void queue_pointer(PointerEvent e) { queued_pointer_.push_back(e); }
   void queue_wheel(float delta) { queued_wheel_ += delta; }
   void queue_key(const std::string& name, bool down) { queued_keys_.push_back({name, down}); }

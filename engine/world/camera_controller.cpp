@@ -72,6 +72,7 @@ void CameraController::set_touch_input(TouchInputController* input) {
 
 void CameraController::on_created() {
   created_ = true;
+  mouse_input = mouse_input || engine().input().has_mouse;
   if (!touch_input_) touch_input_ = game_object().get_component<TouchInputController>();
   subscribe();
 }

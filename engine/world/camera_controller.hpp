@@ -57,7 +57,8 @@ class CameraController : public Component {
   float wheel_zoom_speed = 1;
   bool disable_wheel_zoom = false;
   float wheel_zoom_per_step() const;
-  // Whether this device drives the camera with a mouse (the desktop front end sets it).
+  // Whether this device drives the camera with a mouse; taken from the engine's input when the
+  // controller is created.
   bool mouse_input = false;
   // An automatic zoom towards the view centre by `wheel_value` wheel steps, where the camera takes
   // mouse input (nothing happens on touch devices); the player's own wheel is switched off when

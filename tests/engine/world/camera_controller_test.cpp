@@ -122,6 +122,11 @@ TEST_F(CameraControllerTest, AutomaticWheelZoomActsOnlyWithAMouse) {
   engine.input().queue_wheel(1);        // the player's wheel is off now
   frames();
   EXPECT_NEAR(camera->orthographic_size, 5, 1e-4);
+
+  // A controller made where the device has a mouse takes it as its input from the start.
+  engine.input().has_mouse = true;
+  auto* desktop_controller = engine.create("DesktopCamera")->add_component<engine::world::CameraController>();
+  EXPECT_TRUE(desktop_controller->mouse_input);
 }
 
 TEST_F(CameraControllerTest, TheViewStaysInsideTheBoundaryAtEveryZoom) {
