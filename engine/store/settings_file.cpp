@@ -8,7 +8,19 @@
 #include <vector>
 
 namespace engine::store {
+
+// Prepared statements outlive open() as members of SettingsFile::Statements, and a member's type
+// must not be file-local, so the handle lives in a named namespace of its own.
+namespace settings_sql {
+struct Finalize {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
+}  // namespace settings_sql
+
 namespace {
+
+using settings_sql::Statement;
 
 constexpr int schema_version = 1;
 constexpr const char* create_schema =
@@ -16,11 +28,6 @@ constexpr const char* create_schema =
     "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) WITHOUT ROWID;"
     "PRAGMA user_version = 1;"
     "COMMIT;";
-
-struct Finalize {
-  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
 
 // Closes the connection on every early return of open(); release() hands it over.
 struct ConnectionGuard {
@@ -36,9 +43,7 @@ struct OpenError {
   std::string message;
 };
 
-OpenError error_of(sqlite3* db, int code) {
-  return {code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
-}
+OpenError error_of(sqlite3* db, int code) { return {code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)}; }
 
 bool file_identity(const std::filesystem::path& path, unsigned long long& device, unsigned long long& inode) {
   struct stat info {};
@@ -178,7 +183,7 @@ int bind_change(sqlite3_stmt* statement, const SettingsFile::Change& change) {
 }  // namespace
 
 struct SettingsFile::Statements {
-  Statement begin, commit, rollback, clear, upsert, erase;
+  settings_sql::Statement begin, commit, rollback, clear, upsert, erase;
 };
 
 SettingsFile::SettingsFile(std::filesystem::path path, sqlite3* db) : path_(std::move(path)), db_(db) {}
