@@ -8,7 +8,6 @@ namespace sdk {
 
 namespace {
 constexpr double default_init_seconds = 1.0;
-constexpr double default_latency_seconds = 0.2;
 
 const char* progression_name(ProgressionType t) {
   switch (t) {
@@ -46,8 +45,7 @@ void ByteBrew::initialize() {
 void ByteBrew::remote_configs_updated(std::function<void()> updated) {
   nlohmann::json served = profile_.values();
   engine_.service<MainThreadQueue>().post_after(
-      profile_.seconds("latency_seconds", default_latency_seconds),
-      [this, served = std::move(served), updated = std::move(updated)]() mutable {
+      profile_.answer_latency(), [this, served = std::move(served), updated = std::move(updated)]() mutable {
         configs_ = std::move(served);
         if (updated) updated();
       });

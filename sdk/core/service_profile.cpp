@@ -32,6 +32,11 @@ double ServiceProfile::seconds(const char* setting, double fallback) const {
   return v >= 0 ? v : fallback;
 }
 
+double ServiceProfile::answer_latency() const {
+  constexpr double default_latency_seconds = 0.2;
+  return seconds("latency_seconds", default_latency_seconds);
+}
+
 bool ServiceProfile::flag(const char* setting) const {
   const nlohmann::json& s = section();
   if (!s.is_object()) return false;

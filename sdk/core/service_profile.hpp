@@ -24,6 +24,8 @@ class ServiceProfile {
   // The served values as they stand now (an empty object when the profile has none).
   nlohmann::json values() const;
   double seconds(const char* setting, double fallback) const;
+  // How long the service takes to answer: its "latency_seconds", the same default for every service.
+  double answer_latency() const;
   bool flag(const char* setting) const;
   int whole(const char* setting, int fallback) const;
   bool network_reachable() const;

@@ -6,16 +6,10 @@
 
 namespace sdk {
 
-namespace {
-constexpr double default_latency_seconds = 0.2;
-}
-
 FirebaseRemoteConfig::FirebaseRemoteConfig(engine::Engine& engine)
     : engine_(engine), profile_(engine, "firebase") {}
 
-double FirebaseRemoteConfig::latency() const {
-  return profile_.seconds("latency_seconds", default_latency_seconds);
-}
+double FirebaseRemoteConfig::latency() const { return profile_.answer_latency(); }
 
 void FirebaseRemoteConfig::check_and_fix_dependencies(std::function<void(int status)> answer) {
   const int status = profile_.whole("dependency_status", dependency_available);
