@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace engine {
 
@@ -63,5 +64,16 @@ struct Rect {
   constexpr Vec2 center() const { return {x + w / 2, y + h / 2}; }
   constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
 };
+
+// The smallest rectangle holding every point; no points give an empty rectangle at the origin.
+inline Rect bounds_of(std::span<const Vec2> points) {
+  if (points.empty()) return {};
+  Vec2 lo = points[0], hi = points[0];
+  for (const Vec2& p : points) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
 
 }  // namespace engine

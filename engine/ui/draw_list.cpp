@@ -18,15 +18,6 @@
 namespace engine::ui {
 namespace {
 
-Rect bounds_of(const std::array<Vec2, 4>& points) {
-  Vec2 lo = points[0], hi = points[0];
-  for (const Vec2& p : points) {
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-  }
-  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-}
-
 std::array<Vec2, 4> corners_of(const Frame& f) {
   const Rect& r = f.rect;
   return {f.to_screen.apply(r.min()), f.to_screen.apply({r.x + r.w, r.y}), f.to_screen.apply(r.max()),

@@ -168,15 +168,7 @@ std::array<Vec2, 4> RectTransform::world_corners() {
           f.to_screen.apply({r.x, r.y + r.h})};
 }
 
-Rect RectTransform::world_rect() {
-  const auto corners = world_corners();
-  Vec2 lo = corners[0], hi = corners[0];
-  for (const Vec2& c : corners) {
-    lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-    hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-  }
-  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-}
+Rect RectTransform::world_rect() { return bounds_of(world_corners()); }
 
 Vec2 RectTransform::world_position() { return frame().to_screen.apply({0, 0}); }
 

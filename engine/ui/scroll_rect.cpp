@@ -39,15 +39,6 @@ float smooth_damp(float current, float target, float& speed, float smooth_time, 
   return out;
 }
 
-Rect bounds_of(const std::array<Vec2, 4>& points) {
-  Vec2 lo = points[0], hi = points[0];
-  for (const Vec2& p : points) {
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-  }
-  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-}
-
 // A rectangle given by screen corners, in the local space of `frame`.
 Rect screen_to_space(const std::array<Vec2, 4>& screen, const Frame& frame) {
   const Affine2 inverse = frame.to_screen.inverse();
