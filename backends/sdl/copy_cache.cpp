@@ -7,7 +7,7 @@ namespace engine::sdl {
 namespace {
 
 // Looks unused for this many frames are dropped.
-constexpr std::uint64_t keep_frames = 2;
+constexpr std::uint64_t keep_copy_frames = 2;
 
 void mix(std::size_t& h, std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); }
 
@@ -66,7 +66,7 @@ SDL_Texture* CopyCache::make(SDL_Renderer* renderer, const CopyLook& look, Entry
 
 void CopyCache::end_frame() {
   std::erase_if(entries_, [this](auto& item) {
-    if (item.second.last_used + keep_frames >= frame_) return false;
+    if (item.second.last_used + keep_copy_frames >= frame_) return false;
     if (item.second.texture) {
       SDL_DestroyTexture(item.second.texture);
       pixels_ -= static_cast<std::int64_t>(item.second.canvas_w) * item.second.canvas_h;

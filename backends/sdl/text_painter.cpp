@@ -15,7 +15,7 @@ namespace {
 
 // Unused text textures live this many frames, so a text that blinks or scrolls back is not
 // rendered again at once.
-constexpr std::uint64_t keep_frames = 90;
+constexpr std::uint64_t keep_text_frames = 90;
 constexpr int largest_pixel_size = 512;
 
 std::string cache_key(const std::string& text, const TextStyle& s) {
@@ -153,7 +153,7 @@ TextTexture TextPainter::texture(SDL_Renderer* renderer, const std::string& text
 void TextPainter::end_frame() {
   ++frame_;
   std::erase_if(cache_, [this](auto& item) {
-    if (frame_ - item.second.last_used <= keep_frames) return false;
+    if (frame_ - item.second.last_used <= keep_text_frames) return false;
     if (item.second.texture.texture) SDL_DestroyTexture(item.second.texture.texture);
     return true;
   });
