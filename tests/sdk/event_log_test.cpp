@@ -30,8 +30,6 @@ class EventLogTest : public ::testing::Test {
   std::filesystem::path folder;
 };
 
-}  // namespace
-
 TEST_F(EventLogTest, KeepsEventsInSendOrderAcrossRunsAndAnswersWhatCameAfterAMark) {
   {
     sdk::EventLog log(file());
@@ -89,3 +87,5 @@ TEST_F(EventLogTest, WithoutAFileTheLogRunsInMemory) {
   EXPECT_EQ(log.last_seq(), 2u);
   EXPECT_EQ(log.since(1).at(0).name, "b");
 }
+
+}  // namespace

@@ -31,8 +31,6 @@ class RemoteConfigTest : public ::testing::Test {
   engine::Engine engine;
 };
 
-}  // namespace
-
 TEST_F(RemoteConfigTest, FetchAnswersOnALaterFrameAfterItsLatencyWithTheValuesOfTheMomentItWasSent) {
   load_profile(R"({"remote_config":{"firebase":{"values":{"IsTesting":"true"},"latency_seconds":0.5}}})");
   auto& remote = engine.service<sdk::FirebaseRemoteConfig>();
@@ -175,3 +173,5 @@ TEST_F(RemoteConfigTest, AnAnswerThatThrowsIsLoggedAndTheOthersStillArrive) {
   EXPECT_EQ(delivered, 1);
   EXPECT_TRUE(ring->contains_since(0, "A service answer failed: broken callback"));
 }
+
+}  // namespace

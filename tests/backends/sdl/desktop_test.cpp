@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::size_t variety = 8;
+constexpr std::size_t desktop_variety = 8;
 
 class DesktopTest : public ::testing::Test {
  protected:
@@ -23,9 +23,9 @@ class DesktopTest : public ::testing::Test {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::string error;
     // The atlas of the scene's own pictures: the whole catalogue would take most of each case.
-    desktop = engine::sdl::Desktop::open({}, error, render_scene::pictures(variety));
+    desktop = engine::sdl::Desktop::open({}, error, render_scene::pictures(desktop_variety));
     ASSERT_NE(desktop, nullptr) << error;
-    scene = render_scene::build(engine, 20, true, 0.6f, variety);
+    scene = render_scene::build(engine, 20, true, 0.6f, desktop_variety);
     desktop->attach(engine, "/nonexistent/sounds");
   }
   void TearDown() override {

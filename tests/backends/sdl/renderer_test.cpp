@@ -19,7 +19,7 @@ using engine::Vec3;
 
 // How many kinds of emoji the test scenes' sprite fields cycle through: enough to spread over
 // several atlas places, few enough that the atlas of the scenes' own pictures builds quickly.
-constexpr std::size_t variety = 12;
+constexpr std::size_t renderer_variety = 12;
 
 struct Rgb {
   int r = 0, g = 0, b = 0;
@@ -63,7 +63,7 @@ class RendererTest : public ::testing::TestWithParam<bool> {
   engine::Engine engine;
   std::shared_ptr<engine::log::RingSink> ring = std::make_shared<engine::log::RingSink>();
   engine::sdl::OffscreenCanvas canvas{
-      {}, render_scene::pictures(variety, {"emoji_apple", "emoji_cat", "ui_arrow"})};
+      {}, render_scene::pictures(renderer_variety, {"emoji_apple", "emoji_cat", "ui_arrow"})};
   render_scene::Scene scene;
   std::vector<std::uint8_t> pixels;
 };
@@ -148,7 +148,7 @@ TEST_P(RendererTest, MirroredAndTurnedSpritesPointTheRightWay) {
 }
 
 TEST_P(RendererTest, AStillSceneLooksTheSameWhenItsPicturesAreKept) {
-  scene = render_scene::build(engine, 300, true, 0.6f, variety);
+  scene = render_scene::build(engine, 300, true, 0.6f, renderer_variety);
   draw();  // the first frame draws every picture directly
   const std::vector<std::uint8_t> direct = pixels;
   draw();
@@ -300,7 +300,7 @@ TEST(RendererFontsTest, MissingEmojiFontGivesPlaceholderShapesAndOneLogLine) {
 }
 
 TEST_P(RendererTest, ScreenshotSlotWritesAPngAndReportsFailures) {
-  scene = render_scene::build(engine, 10, true, 0.6f, variety);
+  scene = render_scene::build(engine, 10, true, 0.6f, renderer_variety);
   canvas.serve_screenshots(engine);
   engine.step(1.0 / 60);
   const auto file = std::filesystem::temp_directory_path() / "findables_renderer_test" /

@@ -4,14 +4,13 @@
 #include <vector>
 
 #include "engine/core/engine.hpp"
+#include "tests/engine/core/frame_step.hpp"
 
 using namespace engine;
 
 namespace {
 
 class Host : public Component {};
-
-constexpr double kFrame = 1.0 / 60;
 
 class RoutineTest : public ::testing::Test {
  protected:

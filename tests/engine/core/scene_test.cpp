@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.hpp"
+#include "tests/engine/core/frame_step.hpp"
 
 using namespace engine;
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 class Marker : public Component {
  public:

@@ -20,8 +20,6 @@ class ApplicationTest : public ::testing::Test {
   Application app;
 };
 
-}  // namespace
-
 TEST_F(ApplicationTest, OpensOnlyWebAddressesAndPassesThemUnchanged) {
   std::vector<std::string> handed;
   app.url_opener = [&](const std::string& url) { handed.push_back(url); };
@@ -80,3 +78,5 @@ TEST_F(ApplicationTest, FocusAndPauseEventsFireOnChangeOnly) {
   EXPECT_EQ(seen, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
   EXPECT_TRUE(app.is_focused());
 }
+
+}  // namespace

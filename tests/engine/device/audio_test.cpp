@@ -44,8 +44,6 @@ class AudioTest : public ::testing::Test {
   AudioClipPtr music = clips.add({"music", 30.0});
 };
 
-}  // namespace
-
 TEST_F(AudioTest, PlayOnAwakePlaysEachTimeTheObjectIsShownAndHidingStopsIt) {
   AudioSource* s = make_source(music, /*loop=*/true, /*play_on_awake=*/true);
   s->set_volume(0.5f);
@@ -198,3 +196,5 @@ TEST_F(AudioTest, PlayingAgainRestartsAndStopWithoutSoundIsSilent) {
   frames(15);
   EXPECT_FALSE(s->is_playing());
 }
+
+}  // namespace

@@ -42,8 +42,6 @@ class DeviceProfileTest : public ::testing::Test {
   DeviceProfile& profile = engine.service<DeviceProfile>();
 };
 
-}  // namespace
-
 TEST_F(DeviceProfileTest, AFullProfileReachesEveryService) {
   const auto file = write("phone.json", R"({
     "network": "carrier",
@@ -154,3 +152,5 @@ TEST_F(DeviceProfileTest, SettersRepairUntypedSectionsOfTheWrongShape) {
   EXPECT_FALSE(profile.ad_fill("admob"));
   EXPECT_EQ(profile.section("remote_config")["bytebrew"]["values"]["k"], "v");
 }
+
+}  // namespace

@@ -69,8 +69,6 @@ class Loader : public Component {
   }
 };
 
-}  // namespace
-
 TEST_F(ResourcesTest, CompletesOnTheNextFrameNeverInTheCall) {
   int callbacks = 0;
   auto first = resources.load_async("levels/level_1", [&](const ResourceRequest& r) {
@@ -178,3 +176,5 @@ TEST(ResourcesRoot, ComesFromTheEnvironmentUntilTheAppSetsIt) {
   ::unsetenv("FINDABLES_CONTENT_DIR");
   EXPECT_EQ(resources.root(), fs::path("packaged/content"));
 }
+
+}  // namespace

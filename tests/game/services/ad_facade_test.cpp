@@ -10,8 +10,6 @@ using Placeholders = Orvanta::Placeholders;
 
 class AdFacadeTest : public ServicesTest {};
 
-}  // namespace
-
 TEST_F(AdFacadeTest, TheFrameworkLogSpeaksOnlyWhileItsLogsAreOnAndSaysOnceWhenTheyAreNot) {
   Orvanta& orvanta = Orvanta::Instance();
   orvanta.log("first");
@@ -64,3 +62,5 @@ TEST_F(AdFacadeTest, AnalyticsAndRemoteReadsAreForwardedUnchanged) {
   EXPECT_EQ(orvanta.getRemoteLong("Anything", 12), 12);
   EXPECT_EQ(orvanta.getValueString("Anything", "text"), "text");
 }
+
+}  // namespace

@@ -33,8 +33,6 @@ class AnalyticsTest : public ServicesTest {
   }
 };
 
-}  // namespace
-
 TEST(AnalyticsNames, MembersTravelByNameAndUnknownNumbersAsDecimalText) {
   EXPECT_EQ(member_name(LevelStatus::LevelComplete), "LevelComplete");
   EXPECT_EQ(member_name(LevelType::HardMode), "HardMode");
@@ -209,3 +207,5 @@ TEST_F(AnalyticsTest, InstallAttributionIsOnlyLogged) {
   EXPECT_TRUE(logged("Orvanta: onConversionDataSuccess - Non-organic Install from video, campaign: Unknown"));
   EXPECT_TRUE(logged("AF Conversion Data Failed with Eroor timeout"));
 }
+
+}  // namespace

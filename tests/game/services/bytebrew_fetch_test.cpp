@@ -27,8 +27,6 @@ class ByteBrewFetchTest : public ServicesTest {
   Orvanta* orvanta = nullptr;
 };
 
-}  // namespace
-
 TEST_F(ByteBrewFetchTest, AFailingStartRetriesElevenTimesThreeSecondsApartThenStops) {
   load_profile(R"({"remote_config":{"bytebrew":{"fail":true}}})");
   build_framework();
@@ -116,3 +114,5 @@ TEST_F(ByteBrewFetchTest, WithByteBrewSwitchedOffTheHookIsDroppedAndNothingStart
   run(5);
   EXPECT_EQ(engine.service<sdk::ByteBrew>().initialize_attempts(), 0);
 }
+
+}  // namespace

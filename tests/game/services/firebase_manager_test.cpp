@@ -27,8 +27,6 @@ class FirebaseManagerTest : public ServicesTest {
   }
 };
 
-}  // namespace
-
 TEST_F(FirebaseManagerTest, BeforeTheServiceIsReadyReadsAnswerTheCallersDefault) {
   EXPECT_FALSE(firebase().isFirebaseOkToUse());
   EXPECT_FALSE(firebase().IsTesting());
@@ -150,3 +148,5 @@ TEST_F(FirebaseManagerTest, AnUndefinedDelayPassesAsSoonAsAnyTimeHasGone) {
   advance_clock(1);
   EXPECT_TRUE(FirebaseManager::isDealayCompleteForAds());
 }
+
+}  // namespace

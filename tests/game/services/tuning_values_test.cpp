@@ -25,8 +25,6 @@ class TuningValuesTest : public ServicesTest {
   }
 };
 
-}  // namespace
-
 TEST_F(TuningValuesTest, BuiltInDefaultsParseToTheirValues) {
   SetFirebaseDefaults& t = tuning();
   EXPECT_EQ(t.GetItemCountValue(), 4);
@@ -139,3 +137,5 @@ TEST_F(TuningValuesTest, TheFirebaseHooksAddTheGamesDefaultsAndOnlyLog) {
   tuning().fetchFirebaseRemoveValues();
   EXPECT_TRUE(logged("fetchRemoteValues"));
 }
+
+}  // namespace

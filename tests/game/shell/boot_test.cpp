@@ -45,8 +45,6 @@ class BootTest : public ServicesTest {
   int game_scene_builds = 0;
 };
 
-}  // namespace
-
 TEST_F(BootTest, TheFirstOpenResetWipesTheStoreUntilTheTutorialIsPlayedAndTheGameInitialisesAfterIt) {
   struct Case {
     const char* name;
@@ -166,3 +164,5 @@ TEST_F(BootTest, TheConsentPanelShowsOnTheFirstLaunchOnlyWhateverTheAnswer) {
     EXPECT_TRUE(splash->LoadLevelCor);
   }
 }
+
+}  // namespace

@@ -23,8 +23,6 @@ class DeveloperToolsTest : public ServicesTest {
   }
 };
 
-}  // namespace
-
 TEST_F(DeveloperToolsTest, TheSKeyWritesTheScreenshotIntoTheDataFolder) {
   const auto folder = std::filesystem::temp_directory_path() / "findables-screenshot-test";
   std::filesystem::create_directories(folder);
@@ -80,3 +78,5 @@ TEST_F(DeveloperToolsTest, ThePrePromptsPickTheirVariantByOrientationEachInItsOw
     EXPECT_EQ(custom->portait->active_self(), !c.custom_landscape) << o;
   }
 }
+
+}  // namespace

@@ -37,8 +37,6 @@ void expect_anchors(const engine::ui::RectTransform& r, Vec2 min, Vec2 max, cons
   EXPECT_NEAR(r.anchor_max.y, max.y, 1e-5) << label;
 }
 
-}  // namespace
-
 TEST_F(ScreenFittingTest, ThePanelsAnchorsFollowTheSafeAreaOfEachScreenShape) {
   struct Case {
     const char* name;
@@ -126,3 +124,5 @@ TEST_F(ScreenFittingTest, TheCameraSeesThreeTimesTheScreensHeightOverWidth) {
   }
   EXPECT_FLOAT_EQ(CameraResize::orthographic_size_for(0, 1920), 5.f) << "a zero-width start-up reading";
 }
+
+}  // namespace

@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::read_file;
 
-constexpr const char* small_theme = R"({
+constexpr const char* cli_theme = R"({
   "level": "Cli_Level", "displayName": "Cli", "picture": "emoji_teddy", "seed": 3,
   "width": 40, "areaHeights": [46, 20], "thresholds": [3, 4],
   "items": [{"name": "teddy", "friendly": "Teddy Bear", "sprite": "emoji_teddy", "counts": [3, 1]}],
@@ -48,7 +48,7 @@ class CommandLine : public ::testing::Test {
 };
 
 TEST_F(CommandLine, WritesEveryLevelAndTheNameTableThenFindsThemCurrent) {
-  write_theme("Cli_Level.json", small_theme);
+  write_theme("Cli_Level.json", cli_theme);
   ASSERT_EQ(run({}), 0) << err.str();
   EXPECT_TRUE(fs::exists(content / "levels" / "Cli_Level.json"));
   EXPECT_EQ(read_file(content / "items" / "friendly_names.json"), "{\n  \"teddy\": \"Teddy Bear\"\n}\n");
@@ -56,9 +56,9 @@ TEST_F(CommandLine, WritesEveryLevelAndTheNameTableThenFindsThemCurrent) {
 }
 
 TEST_F(CommandLine, CheckFailsWhenAThemeChangedWithoutRegenerating) {
-  write_theme("Cli_Level.json", small_theme);
+  write_theme("Cli_Level.json", cli_theme);
   ASSERT_EQ(run({}), 0) << err.str();
-  std::string edited = small_theme;
+  std::string edited = cli_theme;
   edited.replace(edited.find("\"seed\": 3"), 9, "\"seed\": 4");
   write_theme("Cli_Level.json", edited);
   EXPECT_EQ(run({"--check"}), 1);
@@ -72,8 +72,8 @@ TEST_F(CommandLine, ABadThemeExitsWithOneNamingTheFileAndTheReason) {
     std::string text;
     const char* reason;
   };
-  std::string misnamed = small_theme;
-  std::string no_decor = small_theme;
+  std::string misnamed = cli_theme;
+  std::string no_decor = cli_theme;
   no_decor.erase(no_decor.find("\"decor\""), no_decor.find("\"backdrop\"") - no_decor.find("\"decor\""));
   const std::vector<Case> cases = {
       {"Cli_Level.json", "{\"level\": \"Cli_Level\",", "is not valid JSON"},
@@ -95,7 +95,7 @@ TEST_F(CommandLine, ABadThemeExitsWithOneNamingTheFileAndTheReason) {
 }
 
 TEST_F(CommandLine, DrawsTheNamedLevelsPlanAsAPicture) {
-  write_theme("Cli_Level.json", small_theme);
+  write_theme("Cli_Level.json", cli_theme);
   const fs::path picture = content / "plan.png";
   ASSERT_EQ(run({"--theme", "Cli_Level", "--picture", picture.string()}), 0) << err.str();
   const std::string png = read_file(picture);
