@@ -79,7 +79,9 @@ bool App::install_services(const AppOptions& options, std::string& error) {
   e.service<engine::Resources>().set_root(options.content_dir.empty() ? default_content_dir()
                                                                       : options.content_dir);
   // Systems that hook into the frame loop exist from the first frame on.
-  e.service<engine::tween::TweenManager>();
+  // Shakes draw from the game's one seeded generator, so a replayed run shakes the same way.
+  e.service<engine::tween::TweenManager>().set_random_source(
+      [&random = e.service<engine::Random>()] { return random.value(); });
   e.service<engine::AudioListener>();
   sdk::install_probes(e);
   return true;
