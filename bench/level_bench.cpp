@@ -54,9 +54,7 @@ class LevelRun {
     starter.SetlevelByCountSimple(index);
     step(static_cast<int>(4 / frame));
   }
-  ~LevelRun() {
-    std::filesystem::remove_all(folder_);
-  }
+  ~LevelRun() { std::filesystem::remove_all(folder_); }
 
   void step(int frames) {
     for (int i = 0; i < frames; ++i) engine_.step(frame);

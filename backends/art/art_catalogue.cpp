@@ -14,7 +14,9 @@ constexpr ArtEntry shape(std::string_view name, ShapeKind kind, int w, int h, in
   return ArtEntry{name, 0, kind, w, h, border, tintable};
 }
 
-// Grouped by the level themes they serve; a picture may serve several themes.
+// Grouped by the level themes they serve; a picture may serve several themes. Kept several to a
+// line so a theme's pictures read together.
+// clang-format off
 constexpr ArtEntry entries[] = {
     // Plush toys
     emoji("emoji_teddy", 0x1F9F8), emoji("emoji_bear", 0x1F43B), emoji("emoji_bunny", 0x1F430),
@@ -118,10 +120,10 @@ constexpr ArtEntry entries[] = {
     shape("ui_lock", ShapeKind::Lock, 128, 128, 0, false),
     shape("decor_bench", ShapeKind::Bench, 192, 128, 0, false),
 };
+// clang-format on
 
-constexpr std::size_t emoji_count =
-    static_cast<std::size_t>(std::count_if(std::begin(entries), std::end(entries),
-                                           [](const ArtEntry& e) { return e.emoji != 0; }));
+constexpr std::size_t emoji_count = static_cast<std::size_t>(
+    std::count_if(std::begin(entries), std::end(entries), [](const ArtEntry& e) { return e.emoji != 0; }));
 
 }  // namespace
 

@@ -12,27 +12,27 @@
 namespace engine::art {
 
 enum class ShapeKind {
-  White,         // a plain square for flat colour fills
-  PanelRounded,  // white rounded panel, drawn nine-sliced when stretched
-  ButtonRounded, // rounded panel with a darker lip along its lower edge
-  Bar,           // white capsule for progress bars, nine-sliced
+  White,          // a plain square for flat colour fills
+  PanelRounded,   // white rounded panel, drawn nine-sliced when stretched
+  ButtonRounded,  // rounded panel with a darker lip along its lower edge
+  Bar,            // white capsule for progress bars, nine-sliced
   Circle,
   Ring,
-  Glow,          // soft radial falloff for highlights
+  Glow,  // soft radial falloff for highlights
   Star,
-  Sparkle,       // four-pointed twinkle
+  Sparkle,  // four-pointed twinkle
   Tick,
   Cross,
-  Arrow,         // points right
-  Hand,          // pointing hand for the tutorial
+  Arrow,  // points right
+  Hand,   // pointing hand for the tutorial
   Chest,
   ChestOpen,
   Wheel,         // eight-segment prize wheel
   WheelPointer,  // the wheel's marker, points down
   Heart,
   Lock,
-  Bench,         // park bench decor: no emoji exists for it
-  Placeholder,   // what an emoji becomes when its font is missing
+  Bench,        // park bench decor: no emoji exists for it
+  Placeholder,  // what an emoji becomes when its font is missing
 };
 
 struct ArtEntry {

@@ -5,11 +5,13 @@
 
 namespace engine::sdl {
 
-std::vector<Placement> pack_shelves(std::span<const PackSize> sizes, int page_w, int page_h, int& page_count) {
+std::vector<Placement> pack_shelves(std::span<const PackSize> sizes, int page_w, int page_h,
+                                    int& page_count) {
   std::vector<Placement> out(sizes.size());
   std::vector<std::size_t> order(sizes.size());
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return sizes[a].h > sizes[b].h; });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return sizes[a].h > sizes[b].h; });
   page_count = 0;
   int page = -1, x = 0, y = 0, shelf_h = 0;
   for (std::size_t i : order) {

@@ -265,7 +265,8 @@ void Engine::step(double real_seconds) {
   const std::size_t n = components_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c->alive() && c->started_ && c->is_active_and_enabled()) guarded(*c, &Component::on_frame, "on_frame");
+    if (c->alive() && c->started_ && c->is_active_and_enabled())
+      guarded(*c, &Component::on_frame, "on_frame");
   }
   run_routines(false);
   phase(Phase::Tweens).invoke();

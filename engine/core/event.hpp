@@ -29,8 +29,8 @@ class Event {
   void invoke(Args... args) const {
     const auto snapshot = listeners_;
     for (const auto& e : snapshot) {
-      const bool still_there = std::any_of(listeners_.begin(), listeners_.end(),
-                                           [&](const Entry& x) { return x.id == e.id; });
+      const bool still_there =
+          std::any_of(listeners_.begin(), listeners_.end(), [&](const Entry& x) { return x.id == e.id; });
       if (still_there) e.fn(args...);
     }
   }

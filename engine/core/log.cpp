@@ -83,9 +83,8 @@ std::vector<Line> RingSink::since(std::uint64_t after) const {
 
 bool RingSink::contains_since(std::uint64_t after, std::string_view text) const {
   std::lock_guard lock(mutex_);
-  return std::any_of(lines_.begin(), lines_.end(), [&](const Line& l) {
-    return l.seq > after && l.text.find(text) != std::string::npos;
-  });
+  return std::any_of(lines_.begin(), lines_.end(),
+                     [&](const Line& l) { return l.seq > after && l.text.find(text) != std::string::npos; });
 }
 
 std::uint64_t RingSink::last_seq() const {

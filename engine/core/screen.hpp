@@ -45,8 +45,10 @@ class Screen {
   // A resolution request from the game (quality settings); the backend applies it.
   void set_resolution(int w, int h, bool full) {
     fullscreen = full;
-    if (resolution_handler) resolution_handler(w, h, full);
-    else set_size(w, h);
+    if (resolution_handler)
+      resolution_handler(w, h, full);
+    else
+      set_size(w, h);
   }
   std::function<void(int, int, bool)> resolution_handler;
 

@@ -61,7 +61,8 @@ Color read_color(const nlohmann::json& j, const char* key, Color fallback) {
   return {a[0].get<float>(), a[1].get<float>(), a[2].get<float>(), a.size() > 3 ? a[3].get<float>() : 1.f};
 }
 
-GameObject* ObjectBuilder::build_node(const nlohmann::json& node, GameObject* parent, LinkContext& ctx) const {
+GameObject* ObjectBuilder::build_node(const nlohmann::json& node, GameObject* parent,
+                                      LinkContext& ctx) const {
   if (!node.is_object()) {
     ctx.problem("a node is not an object");
     return nullptr;

@@ -86,19 +86,22 @@ OpenOutcome SettingsStore::keep_aside_and_recreate(const std::string& problem, b
   std::error_code ec;
   fs::rename(path_, aside, ec);
   if (ec) {
-    log::error(fmt::format("settings: {} is unusable ({}) and cannot be moved aside ({}); settings stay in memory",
-                           path_.string(), problem, ec.message()));
+    log::error(
+        fmt::format("settings: {} is unusable ({}) and cannot be moved aside ({}); settings stay in memory",
+                    path_.string(), problem, ec.message()));
     return OpenOutcome::MemoryOnly;
   }
   for (const char* suffix : companion_suffixes) {
-    if (path_exists(with_suffix(path_, suffix))) fs::rename(with_suffix(path_, suffix), with_suffix(aside, suffix), ec);
+    if (path_exists(with_suffix(path_, suffix)))
+      fs::rename(with_suffix(path_, suffix), with_suffix(aside, suffix), ec);
   }
   remove_orphaned_companions(path_);
   SettingsFile::OpenResult fresh = SettingsFile::open(path_, nullptr);
   if (!fresh.file) {
-    log::error(fmt::format("settings: {} is unusable ({}); kept it as {}, but a new file cannot be made ({}); "
-                           "settings stay in memory",
-                           path_.string(), problem, aside.filename().string(), fresh.problem));
+    log::error(
+        fmt::format("settings: {} is unusable ({}); kept it as {}, but a new file cannot be made ({}); "
+                    "settings stay in memory",
+                    path_.string(), problem, aside.filename().string(), fresh.problem));
     return OpenOutcome::MemoryOnly;
   }
   file_ = std::move(fresh.file);
@@ -196,7 +199,8 @@ bool SettingsStore::save() {
   }
   std::string problem;
   if (!file_->commit(rewrite_all_ || clear_pending_, changes, problem)) {
-    log::error(fmt::format("settings: cannot save to {} ({}); the changes stay pending", path_.string(), problem));
+    log::error(
+        fmt::format("settings: cannot save to {} ({}); the changes stay pending", path_.string(), problem));
     return false;
   }
   dirty_.clear();

@@ -12,7 +12,7 @@ namespace tools::sounds {
 struct Recipe {
   std::string_view name;  // the clip name the game plays
   Buffer (*render)();
-  bool music = false;     // loops: rendered at start instead of shipped
+  bool music = false;  // loops: rendered at start instead of shipped
 };
 
 std::span<const Recipe> recipes();

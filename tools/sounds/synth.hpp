@@ -21,8 +21,8 @@ struct Buffer {
 enum class Wave { Sine, Triangle, Square, Saw, Noise };
 
 struct Note {
-  double start = 0;    // seconds
-  double length = 0.2; // until the release begins
+  double start = 0;     // seconds
+  double length = 0.2;  // until the release begins
   double freq = 440;
   double freq_end = 0;  // glides from freq to this over the note when non-zero
   float amp = 0.5f;

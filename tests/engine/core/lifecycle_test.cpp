@@ -54,9 +54,9 @@ TEST_F(LifecycleTest, CallbacksRunInTheDocumentedOrder) {
   engine.destroy(&r->game_object());
   engine.step(1.0 / 60);
   // Destruction asked for between frames happens before the next frame runs.
-  const std::vector<std::string> expected{"a.created", "a.shown", "a.first", "a.frame",  "a.late",
-                                          "a.hidden",  "a.shown", "a.frame", "a.late",   "a.hidden",
-                                          "a.destroyed"};
+  const std::vector<std::string> expected{"a.created", "a.shown",  "a.first",    "a.frame",
+                                          "a.late",    "a.hidden", "a.shown",    "a.frame",
+                                          "a.late",    "a.hidden", "a.destroyed"};
   EXPECT_EQ(calls, expected);
 }
 
@@ -90,9 +90,9 @@ TEST_F(LifecycleTest, ObjectsCreatedDuringAFrameStartOnTheNextFrame) {
   };
   engine.step(0.016);
   engine.step(0.016);
-  const std::vector<std::string> expected{"a.created", "a.shown", "a.first", "a.frame", "b.created",
-                                          "b.shown",   "a.late",  "b.first", "a.frame", "b.frame",
-                                          "a.late",    "b.late"};
+  const std::vector<std::string> expected{"a.created", "a.shown", "a.first", "a.frame",
+                                          "b.created", "b.shown", "a.late",  "b.first",
+                                          "a.frame",   "b.frame", "a.late",  "b.late"};
   EXPECT_EQ(calls, expected);
 }
 

@@ -1,6 +1,7 @@
+#include "engine/prefab/object_data.hpp"
+
 #include <gtest/gtest.h>
 
-#include "engine/prefab/object_data.hpp"
 #include "engine/prefab/prefab.hpp"
 
 using namespace engine;

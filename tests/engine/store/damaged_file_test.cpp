@@ -99,10 +99,14 @@ const Damage damages[] = {
      },
      "not a regular file"},
     {"AnotherProgramsDatabase",
-     [](const path& f) { run_sql(f, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);"); },
+     [](const path& f) {
+       run_sql(f, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);");
+     },
      "not a settings database"},
     {"ASettingsTableOfAnotherLayout",
-     [](const path& f) { run_sql(f, "CREATE TABLE settings(key TEXT PRIMARY KEY, value); PRAGMA user_version = 1;"); },
+     [](const path& f) {
+       run_sql(f, "CREATE TABLE settings(key TEXT PRIMARY KEY, value); PRAGMA user_version = 1;");
+     },
      "not a settings database"},
     {"AValueOfUnknownType",
      [](const path& f) {

@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase{"RelativeXdgIsIgnored", std::nullopt, "xdg", "/home/p", "/home/p/.local/share/findables"},
         FolderCase{"EmptyXdgIsIgnored", std::nullopt, "", "/home/p", "/home/p/.local/share/findables"},
         FolderCase{"NoXdg", std::nullopt, nullptr, "/home/p", "/home/p/.local/share/findables"},
-        FolderCase{"EmptyOverrideIsNoOverride", fs::path(), nullptr, "/home/p", "/home/p/.local/share/findables"},
+        FolderCase{"EmptyOverrideIsNoOverride", fs::path(), nullptr, "/home/p",
+                   "/home/p/.local/share/findables"},
         FolderCase{"NoHome", std::nullopt, nullptr, nullptr, ".local/share/findables"}),
     [](const auto& info) { return std::string(info.param.name); });
 
