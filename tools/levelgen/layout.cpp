@@ -115,8 +115,11 @@ class ItemField {
 
 class AreaBuilder {
  public:
-  AreaBuilder(const Theme& theme, engine::Random& rng, AreaLayout& area, std::size_t index)
-      : theme_(theme), rng_(rng), area_(area), index_(index), field_(area.items) {}
+  // `scenery` draws everything that never touches the items, so that dressing a scene up leaves
+  // where its items lie unchanged.
+  AreaBuilder(const Theme& theme, engine::Random& rng, engine::Random& scenery, AreaLayout& area,
+              std::size_t index)
+      : theme_(theme), rng_(rng), scenery_(scenery), area_(area), index_(index), field_(area.items) {}
 
   void build() {
     place_tutorial_items();
@@ -129,6 +132,9 @@ class AreaBuilder {
     }
     place_hiding_decor();
     place_loose_decor();
+    place_large_decor();
+    place_clusters();
+    tint_decor();
     place_clouds();
   }
 
@@ -245,6 +251,81 @@ class AreaBuilder {
     }
   }
 
+  Point somewhere_in_band(engine::Random& rng) const {
+    return {area_.band.x + pick(rng, {0, area_.band.w}), area_.band.y + pick(rng, {0, area_.band.h})};
+  }
+
+  int per_hundred_units(double density) const {
+    return static_cast<int>(std::lround(density * area_.band.w * area_.band.h / 100.0));
+  }
+
+  // Best of a few random spots: the one furthest from every picture placed so far, so that what
+  // is added fills the gaps a random scatter leaves instead of piling onto busy ground.
+  Point emptiest_spot() {
+    constexpr int candidates = 16;
+    Point best{};
+    double best_gap = -1;
+    for (int n = 0; n < candidates; ++n) {
+      const Point p = somewhere_in_band(scenery_);
+      double gap = field_.nearest(p);
+      for (const SpritePlacement& d : area_.decor) gap = std::min(gap, distance(p, d.at.position));
+      if (gap > best_gap) {
+        best_gap = gap;
+        best = p;
+      }
+    }
+    return best;
+  }
+
+  // Landmarks go to the very back of the decor so that everything else piles up in front.
+  void place_large_decor() {
+    if (theme_.large.sprites.empty()) return;
+    for (int n = per_hundred_units(theme_.large.density); n > 0; --n) {
+      SpritePlacement d;
+      d.sprite = *scenery_.pick(theme_.large.sprites);
+      const double s = pick(scenery_, theme_.large.scale);
+      d.at = {emptiest_spot(), pick(scenery_, theme_.decor_rotation) / 2, s, s};
+      d.order = order::decor_under;
+      d.flip = scenery_.range(0, 2) == 1;
+      area_.decor.push_back(d);
+    }
+  }
+
+  // Clumps of overlapping pictures behind the items; one centred on an item makes it sit in a
+  // heap of look-alikes instead of on open ground.
+  void place_clusters() {
+    const DecorClusters& c = theme_.clusters;
+    if (c.density <= 0) return;
+    std::vector<Point> hosts;
+    for (const ItemPlacement& item : area_.items)
+      if (!item.tutorial) hosts.push_back(item.look.at.position);
+    for (int n = per_hundred_units(c.density); n > 0; --n) {
+      const bool on_item = !hosts.empty() && scenery_.value() < c.on_items;
+      const Point centre = on_item ? hosts[scenery_.index(hosts.size())] : emptiest_spot();
+      const int size = scenery_.range(static_cast<int>(c.size.min), static_cast<int>(c.size.max) + 1);
+      for (int k = 0; k < size; ++k) {
+        SpritePlacement d;
+        d.sprite = theme_.decor_sprites[scenery_.index(theme_.decor_sprites.size())];
+        const double s = pick(scenery_, c.scale);
+        // Square root: the pictures spread evenly over the clump's disc instead of crowding its middle.
+        const Point offset = rotated({c.spread * std::sqrt(scenery_.value()), 0}, pick(scenery_, {0, 360}));
+        d.at = {{centre.x + offset.x, centre.y + offset.y}, pick(scenery_, theme_.decor_rotation), s, s};
+        d.order = scenery_.range(order::decor_under + 2, order::items);
+        d.flip = scenery_.range(0, 2) == 1;
+        if (area_.band.contains(d.at.position)) area_.decor.push_back(d);
+      }
+    }
+  }
+
+  void tint_decor() {
+    if (theme_.decor_tints.empty()) return;
+    for (SpritePlacement& d : area_.decor) {
+      // About a third keep their own colours, so the tints read as variety rather than a filter.
+      if (scenery_.value() < 0.35) continue;
+      d.color = theme_.decor_tints[scenery_.index(theme_.decor_tints.size())];
+    }
+  }
+
   void place_clouds() {
     constexpr double step_x = 7, step_y = 6;
     for (double y = area_.band.y + step_y / 2; y < area_.band.y + area_.band.h + step_y / 2; y += step_y)
@@ -261,6 +342,7 @@ class AreaBuilder {
 
   const Theme& theme_;
   engine::Random& rng_;
+  engine::Random& scenery_;
   AreaLayout& area_;
   std::size_t index_;
   ItemField field_;
@@ -306,6 +388,47 @@ std::vector<SpritePlacement> paint_backdrop(const Theme& theme, const Box& bound
   return out;
 }
 
+// Ground stripes in front of the backdrop's shapes, each with a ragged edge of pictures on top.
+void lay_floors(const Theme& theme, const Box& bounds, engine::Random& rng,
+                std::vector<SpritePlacement>& out) {
+  const Floors& f = theme.floors;
+  if (f.spacing <= 0) return;
+  constexpr double square = 0.08, margin = 2;
+  const int stripe_order = order::backdrop + 10 + static_cast<int>(theme.shapes.size());
+  for (double base = bounds.y; base < bounds.y + bounds.h; base += f.spacing) {
+    const double h = pick(rng, f.height);
+    SpritePlacement stripe;
+    stripe.sprite = "ui_white";
+    stripe.at = {{bounds.x + bounds.w / 2, base + h / 2}, 0, (bounds.w + 2 * margin) / square, h / square};
+    stripe.order = stripe_order;
+    stripe.color = f.color;
+    out.push_back(stripe);
+    for (int n = 0; n < f.props_per_stripe; ++n) {
+      SpritePlacement p;
+      p.sprite = *rng.pick(f.props);
+      const double s = pick(rng, f.prop_scale);
+      // Feet on the ground: an emoji's drawing reaches about 0.6 of its scale below its centre.
+      p.at = {{bounds.x + pick(rng, {0, bounds.w}), base + h + 0.55 * s}, pick(rng, {-4, 4}), s, s};
+      p.order = stripe_order + 1;
+      p.color = f.prop_color;
+      p.flip = rng.range(0, 2) == 1;
+      out.push_back(p);
+    }
+    if (f.edge.empty()) continue;
+    for (double x = bounds.x - margin / 2; x < bounds.x + bounds.w + margin / 2; x += f.edge_step) {
+      SpritePlacement e;
+      e.sprite = *rng.pick(f.edge);
+      const double s = pick(rng, f.edge_scale);
+      e.at = {
+          {x + pick(rng, {0, f.edge_step}), base + h + pick(rng, {-0.4, 0.2})}, pick(rng, {-12, 12}), s, s};
+      e.order = stripe_order + 2;
+      e.color = f.edge_color;
+      e.flip = rng.range(0, 2) == 1;
+      out.push_back(e);
+    }
+  }
+}
+
 }  // namespace
 
 Shape item_collider(ColliderKind kind, const Placement& at) {
@@ -334,8 +457,12 @@ LevelLayout lay_out(const Theme& theme) {
     area.boundary = {-theme.width / 2, 0, theme.width, y};
     level.areas.push_back(std::move(area));
   }
+  // A second stream, so that the scenery can change without moving a single item.
+  engine::Random scenery(theme.seed ^ 0x5ce9e7ull);
   level.backdrop = paint_backdrop(theme, level.bounds, rng);
-  for (std::size_t a = 0; a < level.areas.size(); ++a) AreaBuilder(theme, rng, level.areas[a], a).build();
+  lay_floors(theme, level.bounds, scenery, level.backdrop);
+  for (std::size_t a = 0; a < level.areas.size(); ++a)
+    AreaBuilder(theme, rng, scenery, level.areas[a], a).build();
   return level;
 }
 

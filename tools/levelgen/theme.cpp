@@ -181,6 +181,77 @@ void read_tutorial(const Reader& r, const json& doc, Theme& t) {
   if (t.tutorial.size() > 2) r.fail("tutorial", "a level has at most two tutorial items");
 }
 
+std::vector<std::string> sprite_list(const Reader& r, const json& j, const std::string& key,
+                                     const std::string& where) {
+  std::vector<std::string> out;
+  for (const json& s : r.array(j, key, where)) {
+    if (!s.is_string()) r.fail(where + key, "must list picture names");
+    r.check_sprite(s.get<std::string>(), where + key);
+    out.push_back(s.get<std::string>());
+  }
+  return out;
+}
+
+void read_clusters(const Reader& r, const json& decor, DecorClusters& c) {
+  if (!decor.contains("clusters")) return;
+  const json& j = decor["clusters"];
+  if (!j.is_object()) r.fail("decor.clusters", "must be an object");
+  const std::string where = "decor.clusters.";
+  c.density = r.positive(j, "density", where);
+  c.size = r.range(j, "size", c.size, where);
+  if (j.contains("spread")) c.spread = r.positive(j, "spread", where);
+  c.scale = r.range(j, "scale", c.scale, where);
+  if (j.contains("onItems")) c.on_items = r.number(j["onItems"], where + "onItems");
+  if (c.size.min < 1 || c.size.max > 20) r.fail(where + "size", "must lie in 1..20 pictures");
+  if (c.scale.min <= 0) r.fail(where + "scale", "must be positive");
+  if (c.on_items < 0 || c.on_items > 1) r.fail(where + "onItems", "must lie in 0..1");
+  // Past this the clumps merge into a carpet that costs the renderer more than it shows.
+  if (c.density > 3) r.fail(where + "density", "may not exceed 3 clumps per 10 x 10 units");
+}
+
+void read_large_decor(const Reader& r, const json& decor, LargeDecor& l) {
+  if (!decor.contains("large")) return;
+  const json& j = decor["large"];
+  if (!j.is_object()) r.fail("decor.large", "must be an object");
+  const std::string where = "decor.large.";
+  l.sprites = sprite_list(r, j, "sprites", where);
+  if (l.sprites.empty()) r.fail(where + "sprites", "must name at least one picture");
+  l.density = r.positive(j, "density", where);
+  l.scale = r.range(j, "scale", l.scale, where);
+  if (l.scale.min <= 0) r.fail(where + "scale", "must be positive");
+  if (l.density > 2) r.fail(where + "density", "may not exceed 2 pieces per 10 x 10 units");
+}
+
+void read_floors(const Reader& r, const json& backdrop, Floors& f) {
+  if (!backdrop.contains("floors")) return;
+  const json& j = backdrop["floors"];
+  if (!j.is_object()) r.fail("backdrop.floors", "must be an object");
+  const std::string where = "backdrop.floors.";
+  f.spacing = r.positive(j, "spacing", where);
+  // Closer than this the stripes stop reading as ground and become a striped wall.
+  if (f.spacing < 4) r.fail(where + "spacing", "must be at least 4 units");
+  f.height = r.range(j, "height", f.height, where);
+  if (f.height.min <= 0) r.fail(where + "height", "must be positive");
+  if (j.contains("color")) f.color = r.color(j["color"], where + "color");
+  if (j.contains("edge")) f.edge = sprite_list(r, j, "edge", where);
+  if (j.contains("edgeStep")) f.edge_step = r.positive(j, "edgeStep", where);
+  if (f.edge_step < 0.5) r.fail(where + "edgeStep", "must be at least 0.5 units");
+  f.edge_scale = r.range(j, "edgeScale", f.edge_scale, where);
+  if (f.edge_scale.min <= 0) r.fail(where + "edgeScale", "must be positive");
+  if (j.contains("edgeColor")) f.edge_color = r.color(j["edgeColor"], where + "edgeColor");
+  if (j.contains("props")) f.props = sprite_list(r, j, "props", where);
+  if (j.contains("propsPerStripe")) {
+    const json& n = j["propsPerStripe"];
+    if (!n.is_number_integer() || n.get<int>() < 0 || n.get<int>() > 30)
+      r.fail(where + "propsPerStripe", "must be a whole number in 0..30");
+    f.props_per_stripe = n.get<int>();
+  }
+  if (f.props_per_stripe > 0 && f.props.empty()) r.fail(where + "props", "must name the pictures to stand");
+  f.prop_scale = r.range(j, "propScale", f.prop_scale, where);
+  if (f.prop_scale.min <= 0) r.fail(where + "propScale", "must be positive");
+  if (j.contains("propColor")) f.prop_color = r.color(j["propColor"], where + "propColor");
+}
+
 void read_decor(const Reader& r, const json& doc, Theme& t) {
   const json& d = r.field(doc, "decor", "");
   if (!d.is_object()) r.fail("decor", "must be an object");
@@ -199,6 +270,10 @@ void read_decor(const Reader& r, const json& doc, Theme& t) {
   t.decor_scale = r.range(d, "scale", t.decor_scale, "decor.");
   t.decor_rotation = r.range(d, "rotation", t.decor_rotation, "decor.");
   if (t.decor_scale.min <= 0) r.fail("decor.scale", "must be positive");
+  if (d.contains("tints"))
+    for (const json& c : r.array(d, "tints", "decor.")) t.decor_tints.push_back(r.color(c, "decor.tints"));
+  read_clusters(r, d, t.clusters);
+  read_large_decor(r, d, t.large);
 }
 
 void read_backdrop(const Reader& r, const json& doc, Theme& t) {
@@ -206,6 +281,7 @@ void read_backdrop(const Reader& r, const json& doc, Theme& t) {
   if (!b.is_object()) r.fail("backdrop", "must be an object");
   for (const json& c : r.array(b, "bands", "backdrop.")) t.bands.push_back(r.color(c, "backdrop.bands"));
   if (t.bands.size() < 2) r.fail("backdrop.bands", "a gradient needs at least two colours");
+  read_floors(r, b, t.floors);
   if (!b.contains("shapes")) return;
   for (const json& s : r.array(b, "shapes", "backdrop.")) {
     if (!s.is_object()) r.fail("backdrop.shapes", "entries must be objects");
@@ -220,6 +296,23 @@ void read_backdrop(const Reader& r, const json& doc, Theme& t) {
     if (s.contains("color")) shape.color = r.color(s["color"], "backdrop.shapes.color");
     t.shapes.push_back(shape);
   }
+}
+
+// Scenery drawn with an item's own picture would send the player tapping at decor.
+void refuse_scenery_showing_items(const Reader& r, const Theme& t) {
+  std::set<std::string> item_pictures;
+  for (const ItemKind& k : t.items) {
+    item_pictures.insert(k.sprite);
+    item_pictures.insert(k.frames.begin(), k.frames.end());
+  }
+  const auto check = [&](const std::vector<std::string>& sprites, const std::string& where) {
+    for (const std::string& s : sprites)
+      if (item_pictures.count(s)) r.fail(where, "shows '" + s + "', the picture of an item");
+  };
+  check(t.decor_sprites, "decor.sprites");
+  check(t.large.sprites, "decor.large.sprites");
+  check(t.floors.edge, "backdrop.floors.edge");
+  check(t.floors.props, "backdrop.floors.props");
 }
 
 }  // namespace
@@ -267,6 +360,7 @@ Theme parse_theme(const json& doc, const std::string& source) {
   read_tutorial(r, doc, t);
   read_decor(r, doc, t);
   read_backdrop(r, doc, t);
+  refuse_scenery_showing_items(r, t);
   return t;
 }
 

@@ -12,9 +12,16 @@
 //               "tint": [r, g, b]}],
 //    "tutorial": [{"item": "teddy", "at": [0, 0]}, {"item": "bunny", "at": [-10, 12]}],
 //    "decor": {"sprites": ["emoji_heart"], "density": 1.5, "hiding": 0.5,
-//              "scale": [1.5, 3.5], "rotation": [-30, 30]},
+//              "scale": [1.5, 3.5], "rotation": [-30, 30], "tints": [[r, g, b], ...],
+//              "clusters": {"density": 0.6, "size": [4, 7], "spread": 2.5, "scale": [0.8, 1.6],
+//                           "onItems": 0.5},
+//              "large": {"sprites": ["emoji_tree"], "density": 0.3, "scale": [4, 7]}},
 //    "backdrop": {"bands": [[r, g, b], ...], "shapes": [{"sprite": "ui_circle", "count": 5,
-//                 "scale": [60, 120], "color": [r, g, b, a]}]}}
+//                 "scale": [60, 120], "color": [r, g, b, a]}],
+//                 "floors": {"spacing": 14, "height": [2, 4], "color": [r, g, b, a],
+//                            "edge": ["emoji_clover"], "edgeStep": 2, "edgeScale": [1.2, 2],
+//                            "edgeColor": [r, g, b, a], "props": ["emoji_tree"], "propsPerStripe": 4,
+//                            "propScale": [4, 7], "propColor": [r, g, b, a]}}}
 //
 // `counts` has one entry per area. `thresholds` are cumulative finds. `tutorial` places the
 // first item of each named kind in area 0 at an offset from the area's centre.
@@ -68,6 +75,39 @@ struct BackdropShape {
   Rgba color{1, 1, 1, 1};
 };
 
+// Clumps of small overlapping decor behind the items; some are centred on an item so that it
+// sits among them.
+struct DecorClusters {
+  double density = 0;  // clumps per 10 x 10 units
+  Range size{4, 7};    // pictures per clump
+  double spread = 2.5;
+  Range scale{0.8, 1.6};
+  double on_items = 0.5;  // share of clumps centred on an item
+};
+
+// A few big pieces that give a screenful its landmarks.
+struct LargeDecor {
+  std::vector<std::string> sprites;
+  double density = 0;  // pieces per 10 x 10 units
+  Range scale{4, 7};
+};
+
+// Ground stripes across the whole level, each topped with a ragged row of pictures (grass,
+// waves, a skirting), so the scene stands on something.
+struct Floors {
+  double spacing = 0;  // from one stripe to the next; 0 draws none
+  Range height{2, 4};
+  Rgba color{1, 1, 1, 1};
+  std::vector<std::string> edge;
+  double edge_step = 2;
+  Range edge_scale{1.2, 2};
+  Rgba edge_color{1, 1, 1, 1};
+  std::vector<std::string> props;  // big pictures standing on each stripe, behind its edge
+  int props_per_stripe = 0;
+  Range prop_scale{4, 7};
+  Rgba prop_color{1, 1, 1, 1};
+};
+
 struct Theme {
   std::string level;
   std::string display_name;
@@ -89,8 +129,12 @@ struct Theme {
   double hiding = 0.5;       // decor drawn over part of an item, per item
   Range decor_scale{1.5, 3.5};
   Range decor_rotation{-30, 30};
+  std::vector<Rgba> decor_tints;  // loose, clustered and large decor pick one; none keeps them plain
+  DecorClusters clusters;
+  LargeDecor large;
   std::vector<Rgba> bands;  // backdrop gradient, top to bottom
   std::vector<BackdropShape> shapes;
+  Floors floors;
 
   std::size_t area_count() const { return area_heights.size(); }
   double height() const;
