@@ -96,7 +96,12 @@ const std::set<std::string> kKeys = [] {
   std::set<std::string> keys{"Escape", "Return", "Space"};
   for (char c = 'A'; c <= 'Z'; ++c) keys.insert(std::string(1, c));
   for (char c = '0'; c <= '9'; ++c) keys.insert(std::string(1, c));
-  for (int f = 1; f <= 12; ++f) keys.insert("F" + std::to_string(f));
+  for (int f = 1; f <= 12; ++f) {
+    // Appended rather than "F" + ...: that form trips a false overlap warning in optimised builds.
+    std::string key = "F";
+    key += std::to_string(f);
+    keys.insert(std::move(key));
+  }
   return keys;
 }();
 

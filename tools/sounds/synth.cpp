@@ -56,7 +56,8 @@ void add(Buffer& out, const Note& n) {
   for (std::size_t i = 0; i < count && first + i < out.samples.size(); ++i) {
     const double t = static_cast<double>(i) / sample_rate;
     double f = n.freq;
-    if (n.freq_end > 0) f = n.freq * std::pow(n.freq_end / n.freq, std::min(1.0, t / std::max(1e-6, n.length)));
+    if (n.freq_end > 0)
+      f = n.freq * std::pow(n.freq_end / n.freq, std::min(1.0, t / std::max(1e-6, n.length)));
     if (n.vibrato_hz > 0) f *= 1 + n.vibrato_depth * std::sin(two_pi * n.vibrato_hz * t);
     phase += f / sample_rate;
     double v = wave_sample(n.wave, phase, noise);
@@ -111,7 +112,10 @@ std::vector<std::uint8_t> to_wav(const Buffer& buffer) {
     out.push_back(static_cast<std::uint8_t>(v));
     out.push_back(static_cast<std::uint8_t>(v >> 8));
   };
-  const auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+  // Byte by byte: a range insert of the literal trips a false overflow warning in optimised builds.
+  const auto tag = [&](const char* t) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(t[i]));
+  };
   const auto data_bytes = static_cast<std::uint32_t>(buffer.samples.size() * 2);
   tag("RIFF");
   put32(36 + data_bytes);
