@@ -15,6 +15,8 @@ constexpr double min_visible_share = 0.5;
 constexpr double band_inset = 1.0;  // items keep clear of their band's edges
 constexpr int placement_tries = 600;
 constexpr int candidates_compared = 6;
+// The plain square is 8 px: 0.08 units at scale 1. Backdrop strips overhang the level by a margin.
+constexpr double white_square = 0.08, backdrop_margin = 2;
 
 double pick(engine::Random& rng, Range r) {
   return rng.range(static_cast<float>(r.min), static_cast<float>(r.max));
@@ -350,8 +352,7 @@ class AreaBuilder {
 
 std::vector<SpritePlacement> paint_backdrop(const Theme& theme, const Box& bounds, engine::Random& rng) {
   std::vector<SpritePlacement> out;
-  // The plain square is 8 px: 0.08 units at scale 1.
-  constexpr double square = 0.08, margin = 2;
+  constexpr double square = white_square, margin = backdrop_margin;
   constexpr int band_count = 16;
   const double band_h = (bounds.h + 2 * margin) / band_count;
   for (int i = 0; i < band_count; ++i) {
@@ -393,7 +394,7 @@ void lay_floors(const Theme& theme, const Box& bounds, engine::Random& rng,
                 std::vector<SpritePlacement>& out) {
   const Floors& f = theme.floors;
   if (f.spacing <= 0) return;
-  constexpr double square = 0.08, margin = 2;
+  constexpr double square = white_square, margin = backdrop_margin;
   const int stripe_order = order::backdrop + 10 + static_cast<int>(theme.shapes.size());
   for (double base = bounds.y; base < bounds.y + bounds.h; base += f.spacing) {
     const double h = pick(rng, f.height);
@@ -407,7 +408,7 @@ void lay_floors(const Theme& theme, const Box& bounds, engine::Random& rng,
       SpritePlacement p;
       p.sprite = *rng.pick(f.props);
       const double s = pick(rng, f.prop_scale);
-      // Feet on the ground: an emoji's drawing reaches about 0.6 of its scale below its centre.
+      // Feet on the ground: an emoji's drawing reaches a little over half its scale below its centre.
       p.at = {{bounds.x + pick(rng, {0, bounds.w}), base + h + 0.55 * s}, pick(rng, {-4, 4}), s, s};
       p.order = stripe_order + 1;
       p.color = f.prop_color;
