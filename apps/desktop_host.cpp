@@ -51,19 +51,25 @@ std::optional<int> run_desktop(AppOptions options, const DesktopOptions& desktop
   return exit_code;
 }
 
-ScreenshotHost::ScreenshotHost(HeadlessHost& inner) : inner_(inner) {}
+ScreenshotHost::ScreenshotHost(HeadlessHost& inner) : inner_(inner) { serve_screenshots(); }
 ScreenshotHost::~ScreenshotHost() = default;
 
-engine::Engine& ScreenshotHost::engine() {
-  engine::Engine& current = inner_.engine();
-  // A restart makes a new engine: its screenshot slot is filled again.
-  if (&current != served_) {
-    served_ = &current;
-    current.service<engine::Probes>().screenshot = [this](const std::string& file) {
-      return screenshot(file);
-    };
-  }
-  return current;
+void ScreenshotHost::restart() {
+  inner_.restart();
+  serve_screenshots();
+}
+
+void ScreenshotHost::crash() {
+  inner_.crash();
+  serve_screenshots();
+}
+
+// Each restart makes a new engine with an empty screenshot slot. (Telling engines apart by address
+// fails: a new engine may well be allocated where the old one was.)
+void ScreenshotHost::serve_screenshots() {
+  inner_.engine().service<engine::Probes>().screenshot = [this](const std::string& file) {
+    return screenshot(file);
+  };
 }
 
 std::string ScreenshotHost::screenshot(const std::string& file) {

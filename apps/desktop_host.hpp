@@ -32,18 +32,19 @@ class ScreenshotHost : public automation::AppHost {
   explicit ScreenshotHost(HeadlessHost& inner);
   ~ScreenshotHost() override;
 
-  engine::Engine& engine() override;
+  engine::Engine& engine() override { return inner_.engine(); }
   engine::log::RingSink& log_ring() override { return inner_.log_ring(); }
   void step_frame() override { inner_.step_frame(); }
-  void restart() override { inner_.restart(); }
-  void crash() override { inner_.crash(); }
+  void restart() override;
+  void crash() override;
 
   // Empty on success, else the error.
   std::string screenshot(const std::string& file);
 
  private:
+  void serve_screenshots();
+
   HeadlessHost& inner_;
-  engine::Engine* served_ = nullptr;
   std::unique_ptr<engine::sdl::OffscreenCanvas> canvas_;  // made on the first picture
 };
 
