@@ -8,12 +8,7 @@
 #include "game/core/prefs.hpp"
 #include "game/play/content_view_handler_for_bottom_bar.hpp"
 #include "game/play/level_manager_trove.hpp"
-
-namespace {
-void show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (auto* o = object.get()) o->set_active(shown);
-}
-}  // namespace
+#include "game/play/ui_manager_trove.hpp"
 
 const std::string& SV_ObjectIcon::icon_name() const { return game_object().name(); }
 
@@ -42,7 +37,7 @@ void SV_ObjectIcon::setIconProperties(const std::string& IconName, engine::Sprit
   game_object().set_name(IconName);
   if (auto* label = nameText.get()) label->text = IconName;
   const auto* level = LevelManagerTrove::instance;
-  show(textParent, !(level && level->checkForRelaxingLevel()));
+  set_shown(textParent, !(level && level->checkForRelaxingLevel()));
   if (GameManager::current_mode() != GameMode::CH_Special)
     prefs::ensure_int(progress_keys::collected(GameData::GetLevelNumber(), IconName), 0);
   sprite = std::move(IconSpr);
@@ -51,7 +46,7 @@ void SV_ObjectIcon::setIconProperties(const std::string& IconName, engine::Sprit
 }
 
 void SV_ObjectIcon::updateCollectedText() {
-  show(tickmark, false);
+  set_shown(tickmark, false);
   if (auto* text = CollectedObjectsText.get()) text->text = std::to_string(collected());
   if (auto* text = TotalObjectsText.get()) text->text = std::to_string(TotalObjects);
   // A hidden strip settles nothing; its next refresh does.
@@ -61,9 +56,9 @@ void SV_ObjectIcon::updateCollectedText() {
 void SV_ObjectIcon::updateSibling() {
   if (!is_complete()) return;
   game_object().set_as_last_sibling();
-  show(tickmark, true);
+  set_shown(tickmark, true);
   game_object().set_active(true);
-  show(allParent, true);
+  set_shown(allParent, true);
 }
 
 void SV_ObjectIcon::objTapped() {

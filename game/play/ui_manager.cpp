@@ -7,14 +7,11 @@
 #include "game/core/game_manager.hpp"
 #include "game/play/game_over_manager.hpp"
 #include "game/play/level_complete_manager.hpp"
+#include "game/play/ui_manager_trove.hpp"
 
 namespace {
 
 using engine::tween::Ease;
-
-void show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (auto* o = object.get()) o->set_active(shown);
-}
 
 // A header keeps one slide at a time: a new one replaces the running one from where it stands.
 void slide(const engine::Ref<engine::ui::RectTransform>& header, float y, float seconds, Ease ease) {
@@ -67,42 +64,42 @@ void UIManager::on_destroyed() {
 
 void UIManager::SetGameStartUI() {
   engine::game_time().set_time_scale(1);
-  show(MainMenuDialogue, false);
-  show(GamePlayDialogue, true);
+  set_shown(MainMenuDialogue, false);
+  set_shown(GamePlayDialogue, true);
 }
 
 void UIManager::SetGameResetUI() {
-  show(MainMenuDialogue, true);
-  show(GamePlayDialogue, false);
-  show(GameOverDialogueSP, false);
-  show(GameOverDialogueHard, false);
-  show(LevelCompleteDialogue, false);
+  set_shown(MainMenuDialogue, true);
+  set_shown(GamePlayDialogue, false);
+  set_shown(GameOverDialogueSP, false);
+  set_shown(GameOverDialogueHard, false);
+  set_shown(LevelCompleteDialogue, false);
   AnimateGamePlayLevelNumber(header_shown_y, 1, Ease::Linear);
 }
 
 void UIManager::SetLevelCompleteUI() {
-  show(LevelCompleteDialogue, true);
-  show(MainMenuDialogue, false);
-  show(GamePlayDialogue, false);
+  set_shown(LevelCompleteDialogue, true);
+  set_shown(MainMenuDialogue, false);
+  set_shown(GamePlayDialogue, false);
   AnimateGamePlayLevelNumber(header_hidden_y, 1, Ease::Linear);
 }
 
 void UIManager::SetGameOverUI() {
   const GameMode mode = GameManager::current_mode();
-  if (mode == GameMode::Ch_Hard) show(GameOverDialogueHard, true);
-  if (mode == GameMode::CH_Special) show(GameOverDialogueSP, true);
-  show(MainMenuDialogue, false);
-  show(GamePlayDialogue, false);
+  if (mode == GameMode::Ch_Hard) set_shown(GameOverDialogueHard, true);
+  if (mode == GameMode::CH_Special) set_shown(GameOverDialogueSP, true);
+  set_shown(MainMenuDialogue, false);
+  set_shown(GamePlayDialogue, false);
   AnimateGamePlayLevelNumber(header_hidden_y, 1, Ease::Linear);
   AnimateCoinTextParent(header_hidden_y, 1, Ease::Linear);
 }
 
 void UIManager::SetNextFromLevelCompleteForAllModes() {
-  show(MainMenuDialogue, false);
-  show(GamePlayDialogue, false);
-  show(GameOverDialogueSP, false);
-  show(GameOverDialogueHard, false);
-  show(LevelCompleteDialogue, false);
+  set_shown(MainMenuDialogue, false);
+  set_shown(GamePlayDialogue, false);
+  set_shown(GameOverDialogueSP, false);
+  set_shown(GameOverDialogueHard, false);
+  set_shown(LevelCompleteDialogue, false);
 }
 
 void UIManager::AnimateGamePlayLevelNumber(float Ypos, float speed, Ease ease) {
