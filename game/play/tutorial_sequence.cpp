@@ -78,9 +78,9 @@ void fire(const Ref<engine::ui::Animator>& animator, const char* trigger) {
   if (auto* a = animator.get()) a->set_trigger(trigger);
 }
 
-}  // namespace
-
-engine::Routine first_level_tutorial(LevelManagerTrove& controller) {
+// A coroutine with external linkage whose frame holds lambdas trips -Wsubobject-linkage once the file
+// is compiled as part of a larger unit, so the steps themselves stay file-local.
+engine::Routine tutorial_steps(LevelManagerTrove& controller) {
   const Ref<UIManagerTrove> ui(UIManagerTrove::instance);
   const Ref<TutorialViews> views(TutorialViews::instance);
   auto lower_buttons = [&](bool pressable) {
@@ -208,5 +208,9 @@ engine::Routine first_level_tutorial(LevelManagerTrove& controller) {
   home_button(true);
   service_calls::show_bottom_banner("Default");
 }
+
+}  // namespace
+
+engine::Routine first_level_tutorial(LevelManagerTrove& controller) { return tutorial_steps(controller); }
 
 void LevelManagerTrove::StartTutorial() { start_routine(first_level_tutorial(*this)); }
