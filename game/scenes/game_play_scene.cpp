@@ -23,6 +23,7 @@
 #include "game/powerups/timer_compass.hpp"
 #include "game/rewards/daily_reward_manager.hpp"
 #include "game/scenes/home_builder.hpp"
+#include "game/scenes/home_builder_widgets.hpp"
 #include "game/scenes/item_bar_builder.hpp"
 #include "game/scenes/level_end_builder.hpp"
 #include "game/scenes/tutorial_builder.hpp"
@@ -36,22 +37,10 @@ namespace ui = engine::ui;
 const char* const regular_level_names[] = {"Plush_Pals", "cutie_pie", "blocky",   "islands",
                                            "mice_world", "beach",     "city_park"};
 
-ui::RectTransform* element(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size,
-                           Vec2 position = {}) {
-  auto* rect = ui::create_element(parent, name);
-  rect->set_anchor(anchor);
-  rect->set_size(size);
-  rect->anchored_position = position;
-  return rect;
-}
+using home_widgets::element;
+using home_widgets::image;
 
-ui::Image* image(ui::RectTransform* rect, engine::Color color) {
-  auto* img = rect->game_object().add_component<ui::Image>();
-  img->color = color;
-  return img;
-}
-
-ui::Text* text(GameObject& parent, const std::string& name, Vec2 size, const std::string& value) {
+ui::Text* level_text(GameObject& parent, const std::string& name, Vec2 size, const std::string& value) {
   auto* rect = element(parent, name, {0.5f, 0.5f}, size);
   auto* t = rect->game_object().add_component<ui::Text>();
   t->text = value;
@@ -60,13 +49,13 @@ ui::Text* text(GameObject& parent, const std::string& name, Vec2 size, const std
   return t;
 }
 
-ui::Button* button(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
-                   const std::string& label, std::function<void()> on_click) {
+ui::Button* level_button(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
+                         const std::string& label, std::function<void()> on_click) {
   auto* rect = element(parent, name, anchor, size, position);
   image(rect, engine::Color::rgba8(250, 190, 60));
   auto* b = rect->game_object().add_component<ui::Button>();
   b->on_click.add(std::move(on_click));
-  text(rect->game_object(), "Label", size, label);
+  level_text(rect->game_object(), "Label", size, label);
   return b;
 }
 
@@ -103,14 +92,14 @@ UIManagerTrove* build_interface(engine::Engine& e) {
   build_item_bar(level, *bar);
 
   bar->CompasBtn =
-      &button(level, "CompasBtn", {1, 0}, {140, 140}, {-90, 400}, "Compass", [] {})->game_object();
-  bar->MagnifyBtn = &button(level, "MagnifyBtn", {1, 0}, {140, 140}, {-90, 560}, "Magnify", [] {
+      &level_button(level, "CompasBtn", {1, 0}, {140, 140}, {-90, 400}, "Compass", [] {})->game_object();
+  bar->MagnifyBtn = &level_button(level, "MagnifyBtn", {1, 0}, {140, 140}, {-90, 560}, "Magnify", [] {
                        if (auto* c = LevelManagerTrove::instance) c->MagnifyHint();
                      })->game_object();
   bar->SpinWheelBtn =
-      &button(level, "SpinWheelBtn", {0, 0}, {140, 140}, {90, 400}, "Spin", [] {})->game_object();
+      &level_button(level, "SpinWheelBtn", {0, 0}, {140, 140}, {90, 400}, "Spin", [] {})->game_object();
   bar->SpinWheelTutorial = &element(level, "SpinWheelTutorial", {0, 0}, {200, 80}, {90, 500})->game_object();
-  bar->LowerBarButton = &button(level, "LowerBarButton", {0, 1}, {140, 140}, {90, -90}, "Home", [] {
+  bar->LowerBarButton = &level_button(level, "LowerBarButton", {0, 1}, {140, 140}, {90, -90}, "Home", [] {
                            if (auto* b = UIManagerTrove::instance) b->BackToHome();
                          })->game_object();
   bar->HomeBtnInGP = bar->LowerBarButton->get_component<ui::Button>();
@@ -120,26 +109,26 @@ UIManagerTrove* build_interface(engine::Engine& e) {
 
   auto* new_area = element(root, "NewAreaPanle", {0.5f, 0.5f}, {900, 600});
   image(new_area, engine::Color::rgba8(60, 120, 200));
-  text(new_area->game_object(), "Title", {800, 100}, "New area unlocked!");
-  button(new_area->game_object(), "OpenButton", {0.5f, 0}, {400, 140}, {0, 120}, "Explore", [] {
+  level_text(new_area->game_object(), "Title", {800, 100}, "New area unlocked!");
+  level_button(new_area->game_object(), "OpenButton", {0.5f, 0}, {400, 140}, {0, 120}, "Explore", [] {
     if (auto* c = LevelManagerTrove::instance) c->OpenNextArea();
   });
   bar->NewAreaPanle = &new_area->game_object();
 
   auto* appreciation = element(root, "Appericiatepanel", {0.5f, 0.5f}, {900, 500});
   image(appreciation, engine::Color::rgba8(200, 120, 60));
-  bar->ApperText = text(appreciation->game_object(), "ApperText", {800, 160}, "");
+  bar->ApperText = level_text(appreciation->game_object(), "ApperText", {800, 160}, "");
   auto* meter = element(appreciation->game_object(), "ticketFill", {0.5f, 0}, {600, 40}, {0, 80});
   bar->ticketFill = image(meter, engine::Color::rgba8(250, 220, 80));
   bar->ticketFill->type = ui::ImageType::Filled;
   bar->ticketFill->fill_method = ui::FillMethod::Horizontal;
   bar->ticketFill->set_fill_amount(prefs::get_float(PlayerPrefKeys::AppericiatePanelFill, 0));
-  bar->ticketFillAmount = text(appreciation->game_object(), "ticketFillAmount", {200, 60}, "");
+  bar->ticketFillAmount = level_text(appreciation->game_object(), "ticketFillAmount", {200, 60}, "");
   bar->Appericiatepanel = &appreciation->game_object();
 
   auto* loading = element(root, "LoadingPanel", {0.5f, 0.5f}, {1080, 1920});
   image(loading, engine::Color::rgba8(10, 10, 20));
-  text(loading->game_object(), "Label", {600, 100}, "Loading...");
+  level_text(loading->game_object(), "Label", {600, 100}, "Loading...");
   bar->loadingPanel = &loading->game_object();
 
   for (const char* name : {"Ch_HardPanel", "Ch_SpecialPanel", "Ch_HardParent", "Ch_SpParent"}) {

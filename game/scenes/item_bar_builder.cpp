@@ -38,7 +38,6 @@ constexpr int rising_coins = 4;
 const Color bar_colour = Color::rgba8(26, 34, 64, 235);
 const Color icon_colour = Color::rgba8(255, 250, 236);
 const Color complete_colour = Color::rgba8(205, 244, 196);
-const Color ink = Color::rgba8(40, 44, 70);
 const Color tick_colour = Color::rgba8(46, 170, 80);
 
 // One icon of the bar, as the pool copies it.

@@ -25,7 +25,6 @@ using namespace ui_parts;
 
 const Color dim = Color::rgba8(8, 10, 24, 190);
 const Color card = Color::rgba8(255, 250, 236);
-const Color ink = Color::rgba8(40, 44, 70);
 const Color go_colour = Color::rgba8(80, 180, 90);
 const Color home_colour = Color::rgba8(90, 110, 190);
 

@@ -13,6 +13,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/world/camera.hpp"
 #include "game/ads/orvanta.hpp"
+#include "game/scenes/home_builder_widgets.hpp"
 #include "game/services/byte_brew_helper.hpp"
 #include "game/services/orvanta_apps_flyer.hpp"
 #include "game/services/set_firebase_defaults.hpp"
@@ -28,23 +29,11 @@ using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
 
-ui::RectTransform* element(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size,
-                           Vec2 position = {}) {
-  auto* rect = ui::create_element(parent, name);
-  rect->set_anchor(anchor);
-  rect->set_size(size);
-  rect->anchored_position = position;
-  return rect;
-}
+using home_widgets::element;
+using home_widgets::image;
 
-ui::Image* image(ui::RectTransform* rect, engine::Color color) {
-  auto* img = rect->game_object().add_component<ui::Image>();
-  img->color = color;
-  return img;
-}
-
-ui::Text* label(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
-                const std::string& value) {
+ui::Text* splash_label(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
+                       const std::string& value) {
   auto* rect = element(parent, name, anchor, size, position);
   auto* t = rect->game_object().add_component<ui::Text>();
   t->text = value;
@@ -53,12 +42,12 @@ ui::Text* label(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 s
   return t;
 }
 
-void button(GameObject& parent, const std::string& name, Vec2 position, const std::string& caption,
-            std::function<void()> on_click) {
+void splash_button(GameObject& parent, const std::string& name, Vec2 position, const std::string& caption,
+                   std::function<void()> on_click) {
   auto* rect = element(parent, name, {0.5f, 0.5f}, {360, 120}, position);
   image(rect, engine::Color::rgba8(250, 190, 60));
   rect->game_object().add_component<ui::Button>()->on_click.add(std::move(on_click));
-  label(rect->game_object(), "Label", {0.5f, 0.5f}, {360, 120}, {}, caption);
+  splash_label(rect->game_object(), "Label", {0.5f, 0.5f}, {360, 120}, {}, caption);
 }
 
 Splash* build_splash_screen(engine::Engine& e) {
@@ -76,8 +65,8 @@ Splash* build_splash_screen(engine::Engine& e) {
 
   auto* background = element(root, "Background", {0.5f, 0.5f}, {1080, 1920});
   image(background, engine::Color::rgba8(40, 60, 100))->raycast_target = false;
-  label(root, "Title", {0.5f, 0.6f}, {900, 200}, {}, "Findables");
-  ui::Text* version = label(root, "VersionText", {1, 0}, {300, 60}, {-170, 50}, "");
+  splash_label(root, "Title", {0.5f, 0.6f}, {900, 200}, {}, "Findables");
+  ui::Text* version = splash_label(root, "VersionText", {1, 0}, {300, 60}, {-170, 50}, "");
 
   auto* loading = element(root, "Loading", {0.5f, 0.25f}, {700, 60});
   image(loading, engine::Color::rgba8(20, 20, 30, 200))->raycast_target = false;
@@ -98,15 +87,16 @@ Splash* build_splash_screen(engine::Engine& e) {
 
   auto* consent = element(root, "ConsentPanel", {0.5f, 0.5f}, {900, 900});
   image(consent, engine::Color::rgba8(250, 250, 250));
-  label(consent->game_object(), "Message", {0.5f, 0.75f}, {800, 300}, {}, "We use your data to show ads");
+  splash_label(consent->game_object(), "Message", {0.5f, 0.75f}, {800, 300}, {},
+               "We use your data to show ads");
   engine::Ref<Splash> owner(splash);
-  button(consent->game_object(), "AcceptButton", {0, -100}, "Accept", [owner] {
+  splash_button(consent->game_object(), "AcceptButton", {0, -100}, "Accept", [owner] {
     if (owner) owner->Accept();
   });
-  button(consent->game_object(), "NoThanksButton", {0, -250}, "No Thanks", [owner] {
+  splash_button(consent->game_object(), "NoThanksButton", {0, -250}, "No Thanks", [owner] {
     if (owner) owner->NoThanks();
   });
-  button(consent->game_object(), "PrivacyPolicyButton", {0, -400}, "Privacy Policy", [owner] {
+  splash_button(consent->game_object(), "PrivacyPolicyButton", {0, -400}, "Privacy Policy", [owner] {
     if (owner) owner->PrivacyPolicy();
   });
   consent->game_object().set_active(false);

@@ -22,7 +22,7 @@ namespace tween = engine::tween;
 namespace ui = engine::ui;
 using namespace home_widgets;
 
-const Color ink = Color::rgba8(44, 40, 70);
+const Color tutorial_ink = Color::rgba8(44, 40, 70);
 
 const char* const intro_lines[] = {
     "Hi there! I'm Pal, and this is my toy room.",
@@ -35,7 +35,8 @@ GameObject* bubble(GameObject& parent, const std::string& name, Vec2 position, V
                    const std::string& text) {
   auto* rect = element(parent, name, {0.5f, 0.5f}, size, position);
   image(rect, Color::rgba8(255, 255, 255, 240), "ui_panel_rounded")->raycast_target = false;
-  label(rect->game_object(), "Text", {0.5f, 0.5f}, size - Vec2{60, 30}, {}, text, 46, ink)->bold = true;
+  label(rect->game_object(), "Text", {0.5f, 0.5f}, size - Vec2{60, 30}, {}, text, 46, tutorial_ink)->bold =
+      true;
   return &rect->game_object();
 }
 
@@ -97,7 +98,7 @@ void build_views(TutorialViews& views, GameObject& panel) {
   views.zoomTutorialInfoImage = image(info_rect, Color::rgba8(255, 255, 255, 240), "ui_panel_rounded");
   views.zoomTutorialInfoImage->raycast_target = false;
   label(info_rect->game_object(), "Text", {0.5f, 0.5f}, {800, 160}, {}, "Pinch with two fingers to zoom", 46,
-        ink)
+        tutorial_ink)
       ->bold = true;
   engine::Ref<ui::Image> left = views.zoomTutorialLeftHand, right = views.zoomTutorialRightHand;
   auto spread = [left, right](float distance) {
@@ -144,8 +145,8 @@ GameObject* build_intro(GameObject& canvas) {
 
   auto* box = element(backdrop->game_object(), "Box", {0.5f, 0}, {980, 380}, {0, 420});
   image(box, Color::rgba8(255, 250, 240), "ui_panel_rounded")->raycast_target = false;
-  typer->uiText =
-      label(box->game_object(), "Line", {0.5f, 0.5f}, {900, 300}, {}, "", 52, ink, ui::Alignment::UpperLeft);
+  typer->uiText = label(box->game_object(), "Line", {0.5f, 0.5f}, {900, 300}, {}, "", 52, tutorial_ink,
+                        ui::Alignment::UpperLeft);
   label(box->game_object(), "TapHint", {1, 0}, {300, 50}, {-170, 36}, "Tap to continue", 32,
         Color::rgba8(150, 140, 170), ui::Alignment::MiddleRight);
   backdrop->game_object().set_active(false);

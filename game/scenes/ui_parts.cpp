@@ -6,15 +6,6 @@
 
 namespace ui_parts {
 
-engine::ui::RectTransform* element(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
-                                   engine::Vec2 size, engine::Vec2 position) {
-  auto* rect = engine::ui::create_element(parent, name);
-  rect->set_anchor(anchor);
-  rect->set_size(size);
-  rect->anchored_position = position;
-  return rect;
-}
-
 engine::ui::Image* picture(engine::ui::RectTransform& rect, const std::string& sprite, engine::Color color) {
   auto* image = rect.game_object().add_component<engine::ui::Image>();
   if (!sprite.empty()) image->sprite = rect.engine().service<engine::SpriteLibrary>().get_or_add(sprite);
