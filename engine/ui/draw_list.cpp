@@ -53,15 +53,19 @@ Frame element_frame(GameObject& object, RectTransform* rt, const Frame& parent, 
   return {rt->local_rect(placed.size), parent.to_screen * rt->local_matrix(placed.pivot_point)};
 }
 
+// The first active layout group of an element places its children before they are walked.
+void lay_out_children(const ElementParts& parts, const Frame& frame) {
+  for (auto* g : parts.layout_groups) {
+    if (g->is_active_and_enabled()) {
+      g->apply({frame.rect.w, frame.rect.h});
+      return;
+    }
+  }
+}
+
 void visit(GameObject& object, const Frame& frame, Walk walk) {
   const ElementParts& parts = parts_of(object);
-  LayoutGroup* layout = nullptr;
-  for (auto* g : parts.layout_groups)
-    if (g->is_active_and_enabled()) {
-      layout = g;
-      break;
-    }
-  if (layout) layout->apply({frame.rect.w, frame.rect.h});
+  lay_out_children(parts, frame);
   for (auto* g : parts.groups) walk.groups = walk.groups.under(*g);
 
   const Rect bounds = bounds_of(corners_of(frame));
@@ -102,13 +106,7 @@ bool frame_contains(const Frame& frame, Vec2 screen_point) {
 Graphic* hit(GameObject& object, const Frame& frame, GroupState groups, std::optional<Rect> clip,
              Vec2 point) {
   const ElementParts& parts = parts_of(object);
-  LayoutGroup* layout = nullptr;
-  for (auto* g : parts.layout_groups)
-    if (g->is_active_and_enabled()) {
-      layout = g;
-      break;
-    }
-  if (layout) layout->apply({frame.rect.w, frame.rect.h});
+  lay_out_children(parts, frame);
   for (auto* g : parts.groups) groups = groups.under(*g);
 
   std::optional<Rect> child_clip = clip;
