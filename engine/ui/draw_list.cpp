@@ -53,19 +53,21 @@ Frame element_frame(GameObject& object, RectTransform* rt, const Frame& parent, 
   return {rt->local_rect(placed.size), parent.to_screen * rt->local_matrix(placed.pivot_point)};
 }
 
-// The first active layout group of an element places its children before they are walked.
-void lay_out_children(const ElementParts& parts, const Frame& frame) {
+// The first active layout group of an element places its children before they are walked;
+// whether there was one tells the children's frames how they were placed.
+bool lay_out_children(const ElementParts& parts, const Frame& frame) {
   for (auto* g : parts.layout_groups) {
     if (g->is_active_and_enabled()) {
       g->apply({frame.rect.w, frame.rect.h});
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 void visit(GameObject& object, const Frame& frame, Walk walk) {
   const ElementParts& parts = parts_of(object);
-  lay_out_children(parts, frame);
+  const bool laid_out = lay_out_children(parts, frame);
   for (auto* g : parts.groups) walk.groups = walk.groups.under(*g);
 
   const Rect bounds = bounds_of(corners_of(frame));
@@ -91,7 +93,7 @@ void visit(GameObject& object, const Frame& frame, Walk walk) {
 
   for (GameObject* child : object.children()) {
     if (!child->active_self()) continue;
-    visit(*child, element_frame(*child, rect_of(child), frame, layout != nullptr), walk);
+    visit(*child, element_frame(*child, rect_of(child), frame, laid_out), walk);
   }
 }
 
@@ -106,7 +108,7 @@ bool frame_contains(const Frame& frame, Vec2 screen_point) {
 Graphic* hit(GameObject& object, const Frame& frame, GroupState groups, std::optional<Rect> clip,
              Vec2 point) {
   const ElementParts& parts = parts_of(object);
-  lay_out_children(parts, frame);
+  const bool laid_out = lay_out_children(parts, frame);
   for (auto* g : parts.groups) groups = groups.under(*g);
 
   std::optional<Rect> child_clip = clip;
@@ -119,7 +121,7 @@ Graphic* hit(GameObject& object, const Frame& frame, GroupState groups, std::opt
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
       GameObject* child = *it;
       if (!child->active_self()) continue;
-      const Frame child_frame = element_frame(*child, rect_of(child), frame, layout != nullptr);
+      const Frame child_frame = element_frame(*child, rect_of(child), frame, laid_out);
       if (Graphic* found = hit(*child, child_frame, groups, child_clip, point)) return found;
     }
   }
