@@ -3,13 +3,13 @@
 // first frame of the tutorial level.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
 
+#include "bench/temporary_folder.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/store/settings_store.hpp"
@@ -27,23 +27,7 @@ constexpr double frame = 1.0 / 60;
 
 fs::path content_dir() { return fs::path(__FILE__).parent_path().parent_path() / "content"; }
 
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string pattern = (fs::temp_directory_path() / "findables-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using bench_support::TemporaryFolder;
 
 // A store of a player who has finished the tutorial and two levels.
 void write_returning_player(const fs::path& file) {

@@ -1,37 +1,18 @@
 // Saving the settings store after one change, with a store as full as a long-played game's.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-#include <system_error>
 
+#include "bench/temporary_folder.hpp"
 #include "engine/store/settings_store.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder of its own, removed afterwards.
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string pattern = (fs::temp_directory_path() / "findables-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using bench_support::TemporaryFolder;
 
 void BM_SaveOneChangedKey(benchmark::State& state) {
   TemporaryFolder folder;
