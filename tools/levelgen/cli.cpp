@@ -83,7 +83,7 @@ int run_command_line(int argc, const char* const* argv, std::ostream& out, std::
       themes.push_back(load_theme(file));
       const std::string level = generate_level(themes.back());
       output.deliver(fs::path(content) / "levels" / (themes.back().level + ".json"), level);
-      if (!picture.empty()) write_all(picture, debug_picture(read_level(nlohmann::json::parse(level))));
+      if (!picture.empty()) save_debug_picture(read_level(nlohmann::json::parse(level)), picture);
     }
     if (names.empty())
       output.deliver(fs::path(content) / "items" / "friendly_names.json",

@@ -1,14 +1,16 @@
 #include "tools/levelgen/debug_picture.hpp"
 
+#include <SDL2/SDL_image.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include "backends/art/art_catalogue.hpp"
 #include "tools/levelgen/layout.hpp"
-#include "tools/levelgen/png_writer.hpp"
 
 namespace levelgen {
 namespace {
@@ -51,14 +53,20 @@ class Canvas {
       }
   }
 
-  std::string png() const {
-    std::vector<std::uint8_t> rgb;
-    rgb.reserve(px_.size() * 3);
-    for (int y = h_ - 1; y >= 0; --y)  // image rows run downwards, the world's y runs up
+  void save_png(const std::string& file) const {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 24, SDL_PIXELFORMAT_RGB24);
+    if (!surface) throw std::runtime_error(std::string("no memory for the plan picture: ") + SDL_GetError());
+    auto* rows = static_cast<std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < h_; ++y) {
+      std::uint8_t* out = rows + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+      // Image rows run downwards, the world's y runs up.
       for (int x = 0; x < w_; ++x)
-        for (double v : px_[static_cast<std::size_t>(y * w_ + x)])
-          rgb.push_back(static_cast<std::uint8_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5));
-    return encode_png(w_, h_, rgb);
+        for (double v : px_[static_cast<std::size_t>((h_ - 1 - y) * w_ + x)])
+          *out++ = static_cast<std::uint8_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5);
+    }
+    const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!saved) throw std::runtime_error("cannot write " + file + ": " + IMG_GetError());
   }
 
  private:
@@ -111,7 +119,7 @@ Box picture_bounds(const LevelView& level) {
 
 }  // namespace
 
-std::string debug_picture(const LevelView& level, double ppu) {
+void save_debug_picture(const LevelView& level, const std::string& file, double ppu) {
   Canvas canvas(picture_bounds(level), ppu);
   std::vector<const SpriteView*> shown;
   for (const auto& s : level.sprites)
@@ -139,7 +147,7 @@ std::string debug_picture(const LevelView& level, double ppu) {
   for (const auto& a : level.areas)
     if (a.boundary)
       canvas.outline(Shape::box(a.boundary->center(), a.boundary->w / 2, a.boundary->h / 2, 0), {1, 0, 0});
-  return canvas.png();
+  canvas.save_png(file);
 }
 
 }  // namespace levelgen
