@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "backends/art/art_catalogue.hpp"
+#include "backends/sdl/atlas_item_art.hpp"
 #include "backends/sdl/shape_painter.hpp"
 #include "backends/sdl/shelf_packer.hpp"
 #include "engine/core/log.hpp"
@@ -20,17 +21,6 @@ std::uint32_t name_hash(std::string_view name) {
   std::uint32_t h = 2166136261u;
   for (char c : name) h = (h ^ static_cast<std::uint8_t>(c)) * 16777619u;
   return h;
-}
-
-Pixmap from_surface(SDL_Surface* surface) {
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!rgba) return {};
-  Pixmap out(rgba->w, rgba->h);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(out.at(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                static_cast<std::size_t>(rgba->w) * 4);
-  SDL_FreeSurface(rgba);
-  return out;
 }
 
 // The glyph centred on a canvas of the catalogue's size, whatever the font hands back.
@@ -73,7 +63,7 @@ class EmojiFont {
         surface = TTF_RenderGlyph32_Blended(font_, code, SDL_Color{255, 255, 255, 255});
     }
     if (!surface) return {};
-    Pixmap glyph = from_surface(surface);
+    Pixmap glyph = pixmap_from_surface(surface);
     SDL_FreeSurface(surface);
     // The font hands colour glyphs back premultiplied in a straight-alpha surface.
     unpremultiply(glyph);
@@ -88,9 +78,51 @@ struct Raster {
   std::string name;
   Pixmap pixels;  // padded
   int slice_border = 0;
+  bool finer = false;  // a larger level of detail of a picture already listed
 };
 
+// The pages' rows below the last shelf are never drawn from; a short last page saves them.
+int used_height(const std::vector<Raster>& rasters, const std::vector<Placement>& placements, int page) {
+  int bottom = 0;
+  for (std::size_t i = 0; i < rasters.size(); ++i)
+    if (placements[i].placed && placements[i].page == page)
+      bottom = std::max(bottom, placements[i].y + rasters[i].pixels.height);
+  return bottom;
+}
+
+void pack(std::vector<Raster>& rasters, int page_size, AtlasPages& out) {
+  std::vector<PackSize> sizes;
+  for (const auto& r : rasters) sizes.push_back({r.pixels.width, r.pixels.height});
+  int page_count = 0;
+  const auto placements = pack_shelves(sizes, page_size, page_size, page_count);
+  for (int p = 0; p < page_count; ++p)
+    out.pages.emplace_back(page_size, p + 1 < page_count ? page_size : used_height(rasters, placements, p));
+  for (std::size_t i = 0; i < rasters.size(); ++i) {
+    const Placement& at = placements[i];
+    Pixmap px = std::move(rasters[i].pixels);
+    if (!at.placed) {
+      log::error("Picture " + rasters[i].name + " is larger than an atlas page and is left out");
+      continue;
+    }
+    for (int y = 0; y < px.height; ++y)
+      std::memcpy(out.pages[at.page].at(at.x, at.y + y), px.at(0, y), static_cast<std::size_t>(px.width) * 4);
+    const AtlasRegion region{
+        at.page, SDL_Rect{at.x + padding, at.y + padding, px.width - 2 * padding, px.height - 2 * padding},
+        rasters[i].slice_border};
+    if (rasters[i].finer)
+      out.finer[rasters[i].name].push_back(region);
+    else
+      out.regions[rasters[i].name] = region;
+  }
+}
+
 }  // namespace
+
+std::size_t AtlasPages::bytes() const {
+  std::size_t total = 0;
+  for (const Pixmap& page : pages) total += page.rgba.size();
+  return total;
+}
 
 AtlasPages build_atlas_pages(const FontPaths& fonts, int page_size,
                              const std::vector<std::string>& pictures) {
@@ -107,38 +139,36 @@ AtlasPages build_atlas_pages(const FontPaths& fonts, int page_size,
   const auto wanted = [&](std::string_view name) {
     return pictures.empty() || std::find(pictures.begin(), pictures.end(), name) != pictures.end();
   };
+  ItemArtLevels item_art = load_item_art(fonts.item_art, wanted);
   for (const auto& entry : catalogue) {
     if (!wanted(entry.name)) continue;
     Pixmap pixels;
-    if (entry.emoji != 0 && emoji.ok()) pixels = emoji.render(entry.emoji, entry.width, entry.height);
+    std::vector<Pixmap>* levels = nullptr;
+    if (auto it = item_art.find(std::string(entry.name)); entry.emoji != 0 && it != item_art.end())
+      levels = &it->second;
+    // The smallest level stands for the catalogue size; a set that lost it is not used.
+    if (levels && levels->front().width == entry.width && levels->front().height == entry.height) {
+      pixels = std::move(levels->front());
+      for (std::size_t k = 1; k < levels->size(); ++k)
+        rasters.push_back({std::string(entry.name), padded((*levels)[k], padding), 0, true});
+    } else if (entry.emoji != 0 && emoji.ok()) {
+      pixels = emoji.render(entry.emoji, entry.width, entry.height);
+    }
     if (pixels.empty()) {
       const auto kind = entry.emoji != 0 ? art::ShapeKind::Placeholder : entry.shape;
       pixels = paint_shape(kind, entry.width, entry.height, name_hash(entry.name));
     }
     rasters.push_back({std::string(entry.name), padded(pixels, padding), entry.slice_border});
   }
+  item_art.clear();
   rasters.push_back(
       {placeholder_sprite, padded(paint_shape(art::ShapeKind::Placeholder, 128, 128), padding), 0});
   for (auto& r : rasters) bleed_edges(r.pixels, padding);
-
-  std::vector<PackSize> sizes;
-  for (const auto& r : rasters) sizes.push_back({r.pixels.width, r.pixels.height});
-  int page_count = 0;
-  const auto placements = pack_shelves(sizes, page_size, page_size, page_count);
-  out.pages.assign(page_count, Pixmap(page_size, page_size));
-  for (std::size_t i = 0; i < rasters.size(); ++i) {
-    const Placement& at = placements[i];
-    const Pixmap& px = rasters[i].pixels;
-    if (!at.placed) {
-      log::error("Picture " + rasters[i].name + " is larger than an atlas page and is left out");
-      continue;
-    }
-    for (int y = 0; y < px.height; ++y)
-      std::memcpy(out.pages[at.page].at(at.x, at.y + y), px.at(0, y), static_cast<std::size_t>(px.width) * 4);
-    out.regions[rasters[i].name] = {
-        at.page, SDL_Rect{at.x + padding, at.y + padding, px.width - 2 * padding, px.height - 2 * padding},
-        rasters[i].slice_border};
-  }
+  pack(rasters, page_size, out);
+  // Finer levels are looked up by the width they are drawn at, smallest first.
+  for (auto& [name, levels] : out.finer)
+    std::sort(levels.begin(), levels.end(),
+              [](const AtlasRegion& a, const AtlasRegion& b) { return a.rect.w < b.rect.w; });
   out.seconds = static_cast<double>(SDL_GetPerformanceCounter() - started) /
                 static_cast<double>(SDL_GetPerformanceFrequency());
   return out;
@@ -166,7 +196,7 @@ bool Atlas::upload(SDL_Renderer* renderer) {
   if (!worker_done_) return false;
   if (worker_.joinable()) worker_.join();
   if (!result_) return false;
-  for (const Pixmap& page : result_->pages) {
+  for (Pixmap& page : result_->pages) {
     SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width,
                                        page.height);
     if (!t) {
@@ -179,9 +209,14 @@ bool Atlas::upload(SDL_Renderer* renderer) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     textures_.push_back(t);
+    bytes_ += page.rgba.size();
+    page = Pixmap();  // the texture holds its own copy
   }
   for (const auto& [name, region] : result_->regions)
     entries_[name] = Entry{textures_[region.page], region.rect, region.slice_border};
+  for (const auto& [name, levels] : result_->finer)
+    for (const AtlasRegion& region : levels)
+      finer_[name].push_back(Entry{textures_[region.page], region.rect, region.slice_border});
   build_seconds_ = result_->seconds;
   result_.reset();
   return !textures_.empty();
@@ -198,10 +233,22 @@ const Atlas::Entry* Atlas::find(const std::string& name) const {
   return it == entries_.end() ? nullptr : &it->second;
 }
 
+const Atlas::Entry* Atlas::find(const std::string& name, float drawn_width) const {
+  const Entry* base = find(name);
+  if (!base || static_cast<float>(base->rect.w) >= drawn_width) return base;
+  auto it = finer_.find(name);
+  if (it == finer_.end()) return base;
+  for (const Entry& level : it->second)
+    if (static_cast<float>(level.rect.w) >= drawn_width) return &level;
+  return &it->second.back();
+}
+
 void Atlas::release_textures() {
   for (SDL_Texture* t : textures_) SDL_DestroyTexture(t);
   textures_.clear();
   entries_.clear();
+  finer_.clear();
+  bytes_ = 0;
 }
 
 }  // namespace engine::sdl

@@ -1,6 +1,8 @@
 #pragma once
-// The picture atlas of a run: every catalogue picture rasterised once on a worker thread (emoji
-// from the colour font, interface shapes from our own pixel code) and packed into a few pages.
+// The picture atlas of a run: every catalogue picture made once on a worker thread (emoji from
+// the baked vector pictures or else the colour font, interface shapes from our own pixel code)
+// and packed into a few pages. Item pictures also carry larger levels of detail, for the zoomed-in
+// view; the renderer picks the level by the width a picture is drawn at.
 // The main thread turns the pages into textures when the worker is done; until then the renderer
 // draws placeholders.
 
@@ -27,9 +29,11 @@ struct AtlasRegion {
 // What the worker hands over.
 struct AtlasPages {
   std::vector<Pixmap> pages;
-  std::unordered_map<std::string, AtlasRegion> regions;
+  std::unordered_map<std::string, AtlasRegion> regions;             // at the catalogue's size
+  std::unordered_map<std::string, std::vector<AtlasRegion>> finer;  // larger levels, smallest first
   bool emoji_font_missing = false;
   double seconds = 0;  // time spent rasterising and packing
+  std::size_t bytes() const;
 };
 
 inline constexpr const char* placeholder_sprite = "placeholder";
@@ -65,9 +69,12 @@ class Atlas {
   };
   // Null while not ready or for a name the catalogue does not hold.
   const Entry* find(const std::string& name) const;
+  // The smallest level of detail at least `drawn_width` raster pixels wide, else the largest.
+  const Entry* find(const std::string& name, float drawn_width) const;
   const Entry* placeholder() const { return find(placeholder_sprite); }
   double build_seconds() const { return build_seconds_; }
   int page_count() const { return static_cast<int>(textures_.size()); }
+  std::size_t bytes() const { return bytes_; }  // pixels held by the page textures
 
   // Must run before the renderer that made the textures is destroyed.
   void release_textures();
@@ -80,7 +87,9 @@ class Atlas {
   std::unique_ptr<AtlasPages> result_;
   std::vector<SDL_Texture*> textures_;
   std::unordered_map<std::string, Entry> entries_;
+  std::unordered_map<std::string, std::vector<Entry>> finer_;
   double build_seconds_ = 0;
+  std::size_t bytes_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -37,7 +37,7 @@ SDL_FPoint Renderer::to_raster(Vec2 screen) const {
   return {screen.x * scale_x_, static_cast<float>(output_h_) - screen.y * scale_y_};
 }
 
-Renderer::Picture Renderer::picture(const std::string* sprite_name) {
+Renderer::Picture Renderer::picture(const std::string* sprite_name, float drawn_width) {
   // No picture is a flat fill of the colour: untextured, the cheapest thing to draw.
   Picture pic;
   if (!sprite_name) return pic;
@@ -46,7 +46,7 @@ Renderer::Picture Renderer::picture(const std::string* sprite_name) {
     pic.pending = true;
     return pic;
   }
-  const Atlas::Entry* entry = atlas_.find(*sprite_name);
+  const Atlas::Entry* entry = atlas_.find(*sprite_name, drawn_width);
   if (!entry) entry = atlas_.placeholder();
   if (!entry) return pic;
   auto [it, added] = texture_sizes_.try_emplace(entry->texture, SDL_Point{1, 1});
@@ -97,7 +97,8 @@ void Renderer::draw_world(Engine& engine, GeometryBatch& batch) {
     std::array<SDL_FPoint, 4> corners;
     for (int i = 0; i < 4; ++i) corners[i] = to_raster(camera->world_to_screen(Vec3(world[i])));
     if (off_target(corners, w, h)) continue;
-    const Picture pic = picture(&r->sprite->name);
+    const float drawn_width = std::hypot(corners[1].x - corners[0].x, corners[1].y - corners[0].y);
+    const Picture pic = picture(&r->sprite->name, drawn_width);
     if (pic.pending) continue;
     batch.add_quad(pic.texture, corners, pic.uv, to_sdl_color(r->color));
     ++stats_.sprites;

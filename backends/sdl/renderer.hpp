@@ -49,7 +49,8 @@ class Renderer {
     float slice_border = 0;  // texture pixels
     SDL_Point texture_size{1, 1};
   };
-  Picture picture(const std::string* sprite_name);
+  // `drawn_width` in raster pixels picks a picture's level of detail; 0 takes the smallest.
+  Picture picture(const std::string* sprite_name, float drawn_width = 0);
   SDL_FPoint to_raster(Vec2 screen) const;
   void draw_world(Engine& engine, GeometryBatch& batch);
   void draw_interface(Engine& engine, GeometryBatch& batch);

@@ -1,12 +1,16 @@
-// An atlas limited to the pictures one scene needs.
+// An atlas limited to the pictures one scene needs, and its levels of detail from baked item
+// pictures.
 
 #include "backends/sdl/atlas.hpp"
 
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "backends/art/art_catalogue.hpp"
+#include "backends/art/item_art_files.hpp"
 
 namespace {
 
@@ -28,6 +32,73 @@ TEST(AtlasTest, APictureListLimitsTheAtlasToThoseAndThePlaceholder) {
     EXPECT_EQ(region.rect.h, entry->height) << name;
     EXPECT_EQ(region.slice_border, entry->slice_border) << name;
   }
+}
+
+namespace fs = std::filesystem;
+
+// A folder of baked pictures: a flat colour per file, so which file was used can be seen.
+class BakedArt : public ::testing::Test {
+ protected:
+  BakedArt() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    fonts.item_art = (fs::temp_directory_path() / (std::string("atlas_art_") + info->name())).string();
+    fs::remove_all(fonts.item_art);
+    fs::create_directories(fonts.item_art);
+  }
+  ~BakedArt() override { fs::remove_all(fonts.item_art); }
+
+  void bake(const char* picture, int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 200, 30, 255));
+    const auto file = fs::path(fonts.item_art) / engine::art::item_art_file_name(picture, w);
+    ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
+    SDL_FreeSurface(s);
+  }
+
+  engine::sdl::FontPaths fonts;
+};
+
+TEST_F(BakedArt, ItemPicturesCarryTheirLargerLevelsAndTheRendererPicksByDrawnWidth) {
+  bake("emoji_cat", 136, 128);
+  bake("emoji_cat", 211, 199);
+  bake("emoji_cat", 327, 308);
+  const auto pages =
+      engine::sdl::build_atlas_pages(fonts, engine::sdl::atlas_page_size, {"emoji_cat", "emoji_dog"});
+  ASSERT_EQ(pages.finer.count("emoji_cat"), 1u);
+  ASSERT_EQ(pages.finer.at("emoji_cat").size(), 2u);
+  EXPECT_EQ(pages.finer.at("emoji_cat")[0].rect.w, 211);
+  EXPECT_EQ(pages.finer.at("emoji_cat")[1].rect.w, 327);
+  EXPECT_EQ(pages.finer.count("emoji_dog"), 0u) << "a picture without baked files comes from the font";
+  const std::uint8_t* px =
+      pages.pages[0].at(pages.regions.at("emoji_cat").rect.x + 60, pages.regions.at("emoji_cat").rect.y + 60);
+  EXPECT_EQ(px[1], 200) << "the baked picture, not the font's glyph";
+
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  {
+    engine::sdl::Atlas atlas(fonts, {"emoji_cat"});
+    atlas.finish(renderer);
+    struct Case {
+      float drawn;
+      int width;
+    } cases[] = {{0, 136}, {136, 136}, {137, 211}, {211, 211}, {212, 327}, {900, 327}};
+    for (const auto& c : cases) {
+      const auto* entry = atlas.find("emoji_cat", c.drawn);
+      ASSERT_NE(entry, nullptr);
+      EXPECT_EQ(entry->rect.w, c.width) << c.drawn;
+    }
+    EXPECT_GT(atlas.bytes(), 0u);
+    atlas.release_textures();
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+TEST_F(BakedArt, ASetWithoutItsCatalogueSizeIsLeftToTheFont) {
+  bake("emoji_cat", 300, 282);
+  const auto pages = engine::sdl::build_atlas_pages(fonts, engine::sdl::atlas_page_size, {"emoji_cat"});
+  EXPECT_EQ(pages.finer.count("emoji_cat"), 0u);
+  EXPECT_EQ(pages.regions.at("emoji_cat").rect.w, engine::art::emoji_width);
 }
 
 }  // namespace

@@ -279,6 +279,7 @@ TEST(RendererFontsTest, MissingEmojiFontGivesPlaceholderShapesAndOneLogLine) {
     engine.screen().set_size(540, 960);
     engine::sdl::FontPaths fonts;
     fonts.emoji = "/nonexistent/emoji.ttf";
+    fonts.item_art = "/nonexistent/item_art";
     engine::sdl::OffscreenCanvas canvas(fonts, {"emoji_cat"});
     auto* camera = render_scene::add_camera(engine);
     auto* cat = render_scene::add_sprite(engine, "emoji_cat", {0, 0, 0}, 0, 2);
