@@ -6,6 +6,7 @@
 
 #include "tools/levelgen/debug_picture.hpp"
 #include "tools/levelgen/generator.hpp"
+#include "tools/levelgen/hiding_checks.hpp"
 #include "tools/levelgen/level_document.hpp"
 #include "tools/levelgen/level_view.hpp"
 
@@ -54,11 +55,12 @@ int run_command_line(int argc, const char* const* argv, std::ostream& out, std::
   CLI::App app{"Makes the level files from their themes."};
   std::string content = "content", picture;
   std::vector<std::string> names;
-  bool check = false;
+  bool check = false, report = false;
   app.add_option("--content", content, "the content folder");
   app.add_option("--theme", names, "a theme to make (all when none is named)");
   app.add_flag("--check", check, "compare with the files on disk instead of writing them");
   app.add_option("--picture", picture, "draw the named level's plan into this PNG file");
+  app.add_flag("--report", report, "print how well each level's items hide");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -84,6 +86,7 @@ int run_command_line(int argc, const char* const* argv, std::ostream& out, std::
       const std::string level = generate_level(themes.back());
       output.deliver(fs::path(content) / "levels" / (themes.back().level + ".json"), level);
       if (!picture.empty()) save_debug_picture(read_level(nlohmann::json::parse(level)), picture);
+      if (report) out << hiding_report(themes.back().level, read_level(nlohmann::json::parse(level)));
     }
     if (names.empty())
       output.deliver(fs::path(content) / "items" / "friendly_names.json",

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tools/levelgen/hiding_checks.hpp"
 #include "tools/levelgen/layout.hpp"
 #include "tools/levelgen/level_checks.hpp"
 #include "tools/levelgen/level_document.hpp"
@@ -28,7 +29,9 @@ Theme load_theme(const std::filesystem::path& file) {
 std::string generate_level(const Theme& theme) {
   const auto document = level_document(theme, lay_out(theme));
   const std::string text = document_text(document);
-  const auto problems = check_level(read_level(nlohmann::json::parse(text)));
+  const LevelView view = read_level(nlohmann::json::parse(text));
+  auto problems = check_level(view);
+  if (problems.empty()) problems = check_hiding(view);
   if (!problems.empty()) {
     std::string all = theme.level + ": the laid-out level fails its checks:";
     for (const auto& p : problems) all += "\n  " + p;

@@ -5,6 +5,7 @@
 
 #include "backends/art/art_catalogue.hpp"
 #include "engine/device/random.hpp"
+#include "tools/levelgen/nesting.hpp"
 
 namespace levelgen {
 namespace {
@@ -136,6 +137,7 @@ class AreaBuilder {
     place_loose_decor();
     place_large_decor();
     place_clusters();
+    nest_items_in_plain_sight(theme_, scenery_, area_);
     tint_decor();
     place_clouds();
   }

@@ -7,6 +7,7 @@
 
 #include "content_paths.hpp"
 #include "tools/levelgen/generator.hpp"
+#include "tools/levelgen/hiding_checks.hpp"
 #include "tools/levelgen/level_checks.hpp"
 #include "tools/levelgen/level_document.hpp"
 #include "tools/levelgen/level_view.hpp"
@@ -51,6 +52,14 @@ TEST_F(CommittedLevels, EveryLevelPassesTheLevelChecks) {
   for (const auto& name : default_order) {
     const auto problems = check_level(level(name));
     EXPECT_TRUE(problems.empty()) << name << ": " << (problems.empty() ? "" : problems.front());
+  }
+}
+
+TEST_F(CommittedLevels, NoItemStandsInPlainSight) {
+  for (const auto& name : default_order) {
+    const auto problems = check_hiding(level(name));
+    EXPECT_TRUE(problems.empty()) << name << ": " << problems.size() << " items, first "
+                                  << (problems.empty() ? "" : problems.front());
   }
 }
 

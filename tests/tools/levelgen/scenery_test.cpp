@@ -9,6 +9,7 @@
 #include "tools/levelgen/layout.hpp"
 #include "tools/levelgen/level_checks.hpp"
 #include "tools/levelgen/level_view.hpp"
+#include "tools/levelgen/nesting.hpp"
 #include "tools/levelgen/theme.hpp"
 
 namespace levelgen {
@@ -78,12 +79,16 @@ TEST(Scenery, ClumpsOnItemsGatherAroundThemAndStayBehind) {
   for (std::size_t a = 0; a < after.areas.size(); ++a) {
     const AreaLayout& area = after.areas[a];
     clumped += area.decor.size() - before.areas[a].decor.size();
+    // Clumps spread 2 units; the nests that fill in after them sit around an item's picture edge.
+    double reach = 2.0;
+    for (const ItemPlacement& item : area.items)
+      reach = std::max(reach, nest_ring_radii * picture_disc(item.look.sprite, item.look.at).reach());
     for (std::size_t d = before.areas[a].decor.size(); d < area.decor.size(); ++d) {
       const SpritePlacement& piece = area.decor[d];
       double nearest = 1e9;
       for (const ItemPlacement& item : area.items)
         if (!item.tutorial) nearest = std::min(nearest, distance(piece.at.position, item.look.at.position));
-      EXPECT_LE(nearest, 2.0 + 1e-9) << "piece " << d << " of area " << a;
+      EXPECT_LE(nearest, reach + 1e-9) << "piece " << d << " of area " << a;
       EXPECT_LT(piece.order, order::items);
     }
   }
