@@ -1,5 +1,5 @@
-// Scenario commands about the world under the camera: tapping things by name, moving and
-// describing the camera.
+// Scenario commands about the world under the camera: tapping things by name, finding items,
+// moving and describing the camera.
 
 #include <fmt/format.h>
 
@@ -42,41 +42,79 @@ engine::Vec3 aim_point(engine::GameObject& o, const engine::physics::Collider2D&
 
 nlohmann::json vec(engine::Vec3 v) { return {v.x, v.y, v.z}; }
 
+// The tag the game gives an item of a level for as long as it may be collected.
+constexpr const char* kFindableTag = "HidddenObject";
+
+struct WorldTarget {
+  engine::GameObject* object = nullptr;
+  engine::physics::Collider2D* collider = nullptr;
+  int seen = 0;  // how many candidates came before the search stopped
+};
+
+// The `wanted`-th (1-based, in hierarchy order) active object called `name` with a collider; with
+// `findable_only`, only items that can still be collected count.
+WorldTarget nth_with_collider(engine::Engine& e, const std::string& name, int wanted, bool findable_only) {
+  WorldTarget t;
+  e.for_each_object([&](engine::GameObject& o) {
+    if (t.object || o.name() != name || !o.active_in_hierarchy() || o.pending_destroy()) return;
+    if (findable_only && !o.compare_tag(kFindableTag)) return;
+    auto* found = o.get_component<engine::physics::Collider2D>();
+    if (found && ++t.seen == wanted) {
+      t.object = &o;
+      t.collider = found;
+    }
+  });
+  return t;
+}
+
+int ordinal(const Command& c) { return c.args.size() > 1 ? static_cast<int>(*parse_number(c.args[1])) : 1; }
+
 }  // namespace
 
 void ScenarioRunner::register_world_commands() {
-  commands_["tap-item"] = [this](const Command& c) {
+  // Taps the screen point of a target the camera shows; fails when it is off the screen.
+  auto tap_target = [this](const Command& c, const WorldTarget& t) {
     engine::Engine& e = host_.engine();
-    const std::string& name = c.args[0];
-    const int wanted = c.args.size() > 1 ? static_cast<int>(*parse_number(c.args[1])) : 1;
-    int seen = 0;
-    engine::GameObject* target = nullptr;
-    engine::physics::Collider2D* collider = nullptr;
-    e.for_each_object([&](engine::GameObject& o) {
-      if (target || o.name() != name || !o.active_in_hierarchy() || o.pending_destroy()) return;
-      auto* found = o.get_component<engine::physics::Collider2D>();
-      if (found && ++seen == wanted) {
-        target = &o;
-        collider = found;
-      }
-    });
-    if (!target) {
-      fail(c, fmt::format("wanted active object {} called {} with a collider, found {}", wanted, name, seen));
-      return;
-    }
     engine::world::Camera* cam = main_camera(e);
     if (!cam) {
-      fail(c, "no main camera to see " + target->path());
+      fail(c, "no main camera to see " + t.object->path());
       return;
     }
-    const engine::Vec2 p = cam->world_to_screen(aim_point(*target, *collider));
+    const engine::Vec2 p = cam->world_to_screen(aim_point(*t.object, *t.collider));
     const engine::Vec2 screen = e.screen().size();
     if (!(p.x >= 0 && p.x < screen.x && p.y >= 0 && p.y < screen.y)) {
-      fail(c, fmt::format("{} is at screen point ({:.1f}, {:.1f}), outside the {}x{} screen", target->path(),
+      fail(c, fmt::format("{} is at screen point ({:.1f}, {:.1f}), outside the {}x{} screen", t.object->path(),
                           p.x, p.y, e.screen().width(), e.screen().height()));
       return;
     }
     tap_at(p.x, p.y);
+  };
+
+  commands_["tap-item"] = [this, tap_target](const Command& c) {
+    const WorldTarget t = nth_with_collider(host_.engine(), c.args[0], ordinal(c), false);
+    if (!t.object) {
+      fail(c, fmt::format("wanted active object {} called {} with a collider, found {}", ordinal(c), c.args[0],
+                          t.seen));
+      return;
+    }
+    tap_target(c, t);
+  };
+
+  // As a player does: the camera goes to the item, then the finger lands on it.
+  commands_["find-item"] = [this, tap_target](const Command& c) {
+    const WorldTarget t = nth_with_collider(host_.engine(), c.args[0], ordinal(c), true);
+    if (!t.object) {
+      fail(c, fmt::format("wanted findable item {} called {}, found {}", ordinal(c), c.args[0], t.seen));
+      return;
+    }
+    auto* controller = camera_controller(host_.engine());
+    if (!controller) {
+      fail(c, "no camera controller to bring " + t.object->path() + " into view");
+      return;
+    }
+    const engine::Vec3 aim = aim_point(*t.object, *t.collider);
+    controller->look_at({aim.x, aim.y});
+    tap_target(c, t);
   };
 
   commands_["look-at"] = [this](const Command& c) {
