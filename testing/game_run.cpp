@@ -35,7 +35,8 @@ int level_position(const std::string& level_name) {
   return -1;
 }
 
-GameRun::GameRun(const std::filesystem::path& content, const std::optional<std::filesystem::path>& store_file) {
+GameRun::GameRun(const std::filesystem::path& content,
+                 const std::optional<std::filesystem::path>& store_file) {
   engine::log::add_sink(ring);
   engine.screen().set_size(1080, 1920);
   if (store_file) store().open(*store_file);
