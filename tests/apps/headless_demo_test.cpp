@@ -69,18 +69,21 @@ TEST_F(HeadlessDemoTest, AFirstLaunchIsToldFromTheSplashToTheFirstFind) {
   EXPECT_FALSE(has(out, "[error]")) << out;
 }
 
-TEST_F(HeadlessDemoTest, AReturningPlayerIsToldWhereTheRunStopped) {
+TEST_F(HeadlessDemoTest, AReturningPlayerIsToldTheLevelResumedWithItsEarlierFinds) {
   std::filesystem::create_directories(folder);
   {
     engine::store::SettingsStore store(folder / engine::store::settings_file_name);
     store.set_int("TutorialPlayed", 1);
+    store.set_int("totalHiddenObjectsFound Level 0", 5);
     store.save();
   }
-  const std::string out = demo(3);
+  const std::string out = demo(6.5);
   EXPECT_TRUE(has(out, "started for a returning player")) << out;
-  EXPECT_TRUE(has(out, "on the home screen\n")) << out;
-  EXPECT_TRUE(has(out, "3.0 s  stopped on the home screen; 0 found this run")) << out;
-  EXPECT_FALSE(has(out, "level ")) << out;
+  // The demo player opened the level from its card: no tutorial, and the finds of the last run
+  // are not counted again as this run's.
+  EXPECT_TRUE(has(out, "level Plush_Pals (number 0) started: 50 items to find, 5 found before\n")) << out;
+  EXPECT_TRUE(has(out, "found teddy (6 of 50)\n")) << out;
+  EXPECT_TRUE(has(out, "6.5 s  stopped playing in Plush_Pals, 6 of 50 found; 1 found this run")) << out;
 }
 
 }  // namespace
