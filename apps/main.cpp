@@ -1,6 +1,7 @@
 // findables: the game. A window when a display is available (or when a screenshot is asked for,
 // on the windowless video driver); headless with --headless (and --script to run a scenario), or
-// when there is no display, a short demo that prints what happens.
+// when there is no display, a short demo that tells what happens. The developer log reaches the
+// console only with --log (a scenario's errors always do).
 
 #include <CLI/CLI.hpp>
 #include <fstream>
@@ -8,6 +9,7 @@
 
 #include "apps/app/app.hpp"
 #include "apps/desktop_host.hpp"
+#include "apps/headless_demo.hpp"
 #include "apps/headless_host.hpp"
 #include "backends/headless/scenario_runner.hpp"
 #include "engine/core/log.hpp"
@@ -28,20 +30,6 @@ int run_scenario(automation::AppHost& host, const std::string& script) {
   return runner.run(from_stdin ? std::cin : file, from_stdin);
 }
 
-int run_demo(findables::HeadlessHost& host, findables::ScreenshotHost& pictures, double seconds,
-             const findables::DesktopOptions& desktop) {
-  const bool picture = !desktop.screenshot.empty();
-  if (picture) seconds = desktop.screenshot_after;
-  std::cout << "Running " << seconds << " s of the game headless.\n";
-  const int frames = static_cast<int>(seconds * 60);
-  for (int i = 0; i < frames; ++i) host.step_frame();
-  std::cout << "Demo finished after " << frames << " frames.\n";
-  if (!picture) return 0;
-  const std::string error = pictures.screenshot(desktop.screenshot);
-  if (!error.empty()) std::cerr << "findables: " << error << '\n';
-  return error.empty() ? 0 : 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,13 +38,14 @@ int main(int argc, char** argv) {
   findables::DesktopOptions desktop;
   bool headless = false;
   std::string script, data_dir, profile, window_size;
-  double demo_seconds = 5;
+  findables::DemoOptions demo;
   cli.add_flag("--headless", headless, "Run without a window");
   cli.add_option("--script", script, "Run a scenario file (- for standard input) headless");
   cli.add_option("--data-dir", data_dir, "Folder for the player's progress");
   cli.add_option("--profile", profile, "Device and services profile (JSON)");
   cli.add_option("--seed", options.seed, "Seed of the game's random generator");
-  cli.add_option("--demo-seconds", demo_seconds, "Length of the headless demo");
+  cli.add_option("--demo-seconds", demo.seconds, "Length of the headless demo");
+  cli.add_flag("--log", demo.developer_log, "Print the game's developer log on the console");
   cli.add_option("--window", window_size, "Window size as WIDTHxHEIGHT (default 540x960)");
   cli.add_flag("--fullscreen", desktop.window.fullscreen, "Start full screen");
   cli.add_option("--screenshot", desktop.screenshot, "Write a PNG of the game to FILE and quit");
@@ -79,9 +68,9 @@ int main(int argc, char** argv) {
   engine::log::add_sink(ring);
   const bool scripted = !script.empty();
   // Scenario output is JSON lines and checks on stdout; the log goes to stderr only for errors.
-  auto console = std::make_shared<engine::log::ConsoleSink>(scripted ? engine::log::Level::Error
-                                                                     : engine::log::Level::Info);
-  engine::log::add_sink(console);
+  if (scripted || demo.developer_log)
+    engine::log::add_sink(std::make_shared<engine::log::ConsoleSink>(
+        demo.developer_log ? engine::log::Level::Info : engine::log::Level::Error));
 
   const bool windowed =
       !headless && !scripted && (engine::sdl::display_available() || !desktop.screenshot.empty());
@@ -97,5 +86,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   findables::ScreenshotHost pictures(host);
-  return scripted ? run_scenario(pictures, script) : run_demo(host, pictures, demo_seconds, desktop);
+  return scripted ? run_scenario(pictures, script)
+                  : findables::run_demo(host, pictures, demo, desktop, std::cout);
 }

@@ -1,82 +1,64 @@
-// Scenario commands about the world under the camera: tapping things by name, moving and
-// describing the camera.
+// Scenario commands about the world under the camera: tapping things by name, finding items,
+// moving and describing the camera.
 
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
+#include "backends/headless/findable_items.hpp"
 #include "backends/headless/scenario_runner.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/physics/collider2d.hpp"
 #include "engine/world/camera.hpp"
 #include "engine/world/camera_controller.hpp"
 
 namespace automation {
 namespace {
 
-engine::world::Camera* main_camera(engine::Engine& e) {
-  auto* registry = e.find_service<engine::world::CameraRegistry>();
-  return registry ? registry->main() : nullptr;
-}
-
-// The touch camera of the main camera, or else the first one in the hierarchy.
-engine::world::CameraController* camera_controller(engine::Engine& e) {
-  if (auto* cam = main_camera(e))
-    if (auto* controller = cam->game_object().get_component<engine::world::CameraController>())
-      return controller;
-  engine::world::CameraController* found = nullptr;
-  e.for_each_object([&](engine::GameObject& o) {
-    if (!found && o.active_in_hierarchy()) found = o.get_component<engine::world::CameraController>();
-  });
-  return found;
-}
-
-// A point the collider holds, so the tap lands on the thing and not beside it: the object's own
-// position unless the shape sits off it.
-engine::Vec3 aim_point(engine::GameObject& o, const engine::physics::Collider2D& collider) {
-  const engine::Vec3 p = o.transform().position();
-  if (collider.overlap_point({p.x, p.y})) return p;
-  const engine::Vec2 centre = collider.bounds().center();
-  return {centre.x, centre.y, p.z};
-}
-
 nlohmann::json vec(engine::Vec3 v) { return {v.x, v.y, v.z}; }
+
+int ordinal(const Command& c) { return c.args.size() > 1 ? static_cast<int>(*parse_number(c.args[1])) : 1; }
 
 }  // namespace
 
 void ScenarioRunner::register_world_commands() {
-  commands_["tap-item"] = [this](const Command& c) {
+  // Taps the screen point of a target the camera shows; fails when it is off the screen.
+  auto tap_target = [this](const Command& c, const WorldTarget& t) {
     engine::Engine& e = host_.engine();
-    const std::string& name = c.args[0];
-    const int wanted = c.args.size() > 1 ? static_cast<int>(*parse_number(c.args[1])) : 1;
-    int seen = 0;
-    engine::GameObject* target = nullptr;
-    engine::physics::Collider2D* collider = nullptr;
-    e.for_each_object([&](engine::GameObject& o) {
-      if (target || o.name() != name || !o.active_in_hierarchy() || o.pending_destroy()) return;
-      auto* found = o.get_component<engine::physics::Collider2D>();
-      if (found && ++seen == wanted) {
-        target = &o;
-        collider = found;
-      }
-    });
-    if (!target) {
-      fail(c, fmt::format("wanted active object {} called {} with a collider, found {}", wanted, name, seen));
+    const std::optional<engine::Vec2> p = screen_point(e, t);
+    if (!p) {
+      fail(c, "no main camera to see " + t.object->path());
       return;
     }
-    engine::world::Camera* cam = main_camera(e);
-    if (!cam) {
-      fail(c, "no main camera to see " + target->path());
+    if (!on_screen(e, *p)) {
+      fail(c, fmt::format("{} is at screen point ({:.1f}, {:.1f}), outside the {}x{} screen",
+                          t.object->path(), p->x, p->y, e.screen().width(), e.screen().height()));
       return;
     }
-    const engine::Vec2 p = cam->world_to_screen(aim_point(*target, *collider));
-    const engine::Vec2 screen = e.screen().size();
-    if (!(p.x >= 0 && p.x < screen.x && p.y >= 0 && p.y < screen.y)) {
-      fail(c, fmt::format("{} is at screen point ({:.1f}, {:.1f}), outside the {}x{} screen", target->path(),
-                          p.x, p.y, e.screen().width(), e.screen().height()));
+    tap_at(p->x, p->y);
+  };
+
+  commands_["tap-item"] = [this, tap_target](const Command& c) {
+    const WorldTarget t = nth_with_collider(host_.engine(), c.args[0], ordinal(c), false);
+    if (!t.object) {
+      fail(c, fmt::format("wanted active object {} called {} with a collider, found {}", ordinal(c),
+                          c.args[0], t.seen));
       return;
     }
-    tap_at(p.x, p.y);
+    tap_target(c, t);
+  };
+
+  // As a player does: the camera goes to the item, then the finger lands on it.
+  commands_["find-item"] = [this, tap_target](const Command& c) {
+    const WorldTarget t = nth_with_collider(host_.engine(), c.args[0], ordinal(c), true);
+    if (!t.object) {
+      fail(c, fmt::format("wanted findable item {} called {}, found {}", ordinal(c), c.args[0], t.seen));
+      return;
+    }
+    if (!bring_into_view(host_.engine(), t)) {
+      fail(c, "no camera controller to bring " + t.object->path() + " into view");
+      return;
+    }
+    tap_target(c, t);
   };
 
   commands_["look-at"] = [this](const Command& c) {

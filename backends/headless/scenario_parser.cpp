@@ -180,10 +180,10 @@ ParseResult parse_line(std::string_view text, int line_number) {
   } else if (name == "tap") {
     e = want(2, 2, n, name);
     if (e.empty() && (!is_coordinate(a[0]) || !is_coordinate(a[1]))) e = "tap takes X Y";
-  } else if (name == "tap-item") {
+  } else if (name == "tap-item" || name == "find-item") {
     e = want(1, 2, n, name);
     if (e.empty() && n == 2 && (!is_int(a[1]) || *parse_number(a[1]) < 1))
-      e = "tap-item: N is a whole number from 1";
+      e = name + ": N is a whole number from 1";
   } else if (name == "press") {
     e = want(1, 1, n, name);
   } else if (name == "drag") {

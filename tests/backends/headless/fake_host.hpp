@@ -10,6 +10,9 @@
 //   unit is 96 pixels and world (x, y) shows at screen (540 + 96x, 960 + 96y); boundary ±20.
 //   Items with box colliders of 2 × 2: Teddy at (1, 1) and (-2, -3) (before them a Teddy without
 //   a collider and a hidden one), Far at (100, 0), Offset at (0, 5) with its box 3 units right.
+//   Findable items (tagged as the game tags items still to collect): Gem at (15, 10) and (-15, -15),
+//   both out of the first view, after a Gem at (3, 3) that was already found (untagged); Lost at
+//   (100, 0), beyond the boundary.
 
 #include <memory>
 #include <sstream>
@@ -116,6 +119,10 @@ class FakeHost : public automation::AppHost {
     item("Teddy", {-2, -3, 0});
     item("Far", {100, 0, 0});
     item("Offset", {0, 5, 0})->get_component<engine::physics::BoxCollider2D>()->set_offset({3, 0});
+    item("Gem", {3, 3, 0});
+    item("Gem", {15, 10, 0})->set_tag("HidddenObject");
+    item("Gem", {-15, -15, 0})->set_tag("HidddenObject");
+    item("Lost", {100, 0, 0})->set_tag("HidddenObject");
   }
 
   engine::GameObject* item(const char* name, engine::Vec3 at) {

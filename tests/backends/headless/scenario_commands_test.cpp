@@ -61,6 +61,26 @@ TEST(ScenarioCommandsTest, TapItemTapsTheNthActiveObjectWithAColliderWhereTheCam
   expect_fails(failing, std::size(failing));
 }
 
+TEST(ScenarioCommandsTest, FindItemBringsTheNthFindableItemIntoViewAndTapsIt) {
+  const char* const passing[] = {
+      // The Gem already found does not count; the first one left sits out of view.
+      "find-item Gem\nexpect log \"picked Gem at 15,10\"\n",
+      "find-item Gem 2\nexpect log \"picked Gem at -15,-15\"\nexpect no-log \"picked Gem at 15,10\"\n",
+  };
+  expect_passes(passing, std::size(passing));
+
+  const Failing failing[] = {
+      {"find-item Gem 3\n", "FAIL line 1: find-item: wanted findable item 3 called Gem, found 2"},
+      // Objects that merely have a collider are not findable items.
+      {"find-item Teddy\n", "find-item: wanted findable item 1 called Teddy, found 0"},
+      // The camera stops at its boundary, short of the item.
+      {"find-item Lost\n", "find-item: Main/Lost is at screen point"},
+      // The camera stays where the find took it.
+      {"find-item Gem\ntap-item Teddy\n", "FAIL line 2: tap-item: Main/Teddy is at screen point"},
+  };
+  expect_fails(failing, std::size(failing));
+}
+
 TEST(ScenarioCommandsTest, LookAtMovesTheCameraWithinItsBoundaryAndDumpCameraShowsIt) {
   const Outcome r = run("look-at 20 0\ndump camera\n");
   EXPECT_EQ(r.code, 0) << r.out;

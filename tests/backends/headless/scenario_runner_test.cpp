@@ -29,6 +29,7 @@ TEST(ScenarioRunnerTest, ParseErrorStopsBeforeAnythingRunsAndNamesTheLine) {
       {"wait 1e300\n", "line 1"},
       {"tap 1e30 5\n", "line 1"},
       {"tap-item Teddy 1e12\n", "line 1"},
+      {"find-item Gem 0\n", "line 1"},
       {"clock +999999999999999d\n", "line 1"},
       {"until active Main/Root true 1e300\n", "line 1"},
   };
