@@ -88,7 +88,7 @@ void build_power_up_buttons(GameObject& level, UIManagerTrove& bar) {
 
 void build_new_area_panel(GameObject& root, UIManagerTrove& bar) {
   auto popup = kit::popup(root, "NewAreaPanle",
-                          {.place = {.size = {820, 640}},
+                          {.place = {.size = {760, 720}},
                            .title = "New area unlocked!",
                            .body = "More hidden items wait in the next part of the scene.",
                            .actions = {{"OpenButton", "Explore", [] {

@@ -64,8 +64,8 @@ void build_header(GameObject& home) {
   header->ticketsText = kit::chip(bar->game_object(), "Tickets", {.icon = "ui_ticket"}).value;
 }
 
-// A locked card is washed out under a light veil, so its title stays readable, with a lock
-// where the play button would be.
+// A locked card's face is washed out under a light veil that lies below its title and picture,
+// so the title stays dark on a pale card, with a lock where the play button would be.
 void build_locked_veil(GameObject& card_object, LevelCardInfo& card) {
   auto* locked = kit::panel(card_object, "LockedPanel",
                             {.place = kit::fill(), .color = Color::rgba8(255, 255, 255, 130), .catches_taps = false});
@@ -94,6 +94,7 @@ LevelCardInfo* build_card(GameObject& content, const LevelPathAndNames& level, i
     ref->SetSimpleLevelCheck();
     ref->LevelButtonPressed_SimpleLevel();
   });
+  build_locked_veil(card_object, *card);
 
   auto* frame = kit::panel(card_object, "PictureFrame",
                            {.place = {.anchor = kit::at::left, .size = {176, 176}, .position = {108, 0}},
@@ -138,7 +139,6 @@ LevelCardInfo* build_card(GameObject& content, const LevelPathAndNames& level, i
   card->completeBadge = &badge->game_object();
   badge->game_object().set_active(false);
 
-  build_locked_veil(card_object, *card);
   card->levelLocked();
   return card;
 }

@@ -11,6 +11,7 @@ namespace ui = engine::ui;
 namespace {
 
 constexpr float title_height = 110;
+constexpr float body_height = 120;
 constexpr float margin = 40;
 
 }  // namespace
@@ -26,10 +27,10 @@ Popup popup(GameObject& parent, const std::string& name, const PopupDef& def) {
                      {.place = {.anchor = at::top, .size = {width, title_height}, .position = {0, -margin}, .pivot = at::top},
                       .text = def.title, .font_size = theme::title_size, .bold = true, .shrink_to_fit = true, .one_line = true});
   made.content = element(card, "Content", fill());
-  made.content->set_offset_min({margin, lower});
+  made.content->set_offset_min({margin, lower + (def.body.empty() ? 0 : body_height)});
   made.content->set_offset_max({-margin, -(margin + title_height)});
   made.body = label(card, def.body_name,
-                    {.place = {.anchor = at::bottom, .size = {width, 120}, .position = {0, lower}, .pivot = at::bottom},
+                    {.place = {.anchor = at::bottom, .size = {width, body_height}, .position = {0, lower}, .pivot = at::bottom},
                      .text = def.body, .font_size = def.body_size, .color = theme::ink, .bold = true, .shrink_to_fit = true});
   for (auto* free : {made.title->rect_transform(), made.content, made.body->rect_transform()}) keep_out_of_layout(*free);
 
