@@ -1,5 +1,7 @@
 #include "game/scenes/item_bar_builder.hpp"
 
+#include <functional>
+
 #include "engine/core/engine.hpp"
 #include "engine/core/sprite.hpp"
 #include "engine/tween/tween.hpp"
@@ -155,19 +157,22 @@ void build_item_bar(GameObject& level_screen, UIManagerTrove& bar) {
   snapper->_scrollRect = scroll;
 
   engine::Ref<UIManagerTrove> ui_ref(&bar);
-  const kit::Place slide_place{.anchor = kit::at::top_right, .size = {120, 70}, .position = {-80, 40}};
-  bar.SVDownBtn = &kit::button(strip->game_object(), "SVDownBtn",
-                               {.place = slide_place, .caption = "v", .face = kit::theme::secondary,
-                                .on_click = [ui_ref] {
-                                  if (auto* u = ui_ref.get()) u->DropDownTheSV();
-                                }})
-                       ->game_object();
-  bar.SVUpBtn = &kit::button(strip->game_object(), "SVUpBtn",
-                             {.place = slide_place, .caption = "^", .face = kit::theme::secondary,
-                              .on_click = [ui_ref] {
-                                if (auto* u = ui_ref.get()) u->UpTheSV();
-                              }})
-                     ->game_object();
+  // The arrow points the way the bar will slide.
+  const auto slide_button = [&](const char* name, float turn, std::function<void()> on_click) {
+    auto* pressable = kit::button(strip->game_object(), name,
+                                  {.place = {.anchor = kit::at::top_right, .size = {120, 70}, .position = {-80, 40}},
+                                   .icon = "ui_arrow",
+                                   .face = kit::theme::secondary,
+                                   .on_click = std::move(on_click)});
+    pressable->game_object().find("Icon")->transform().local_euler.z = turn;
+    return &pressable->game_object();
+  };
+  bar.SVDownBtn = slide_button("SVDownBtn", -90, [ui_ref] {
+    if (auto* u = ui_ref.get()) u->DropDownTheSV();
+  });
+  bar.SVUpBtn = slide_button("SVUpBtn", 90, [ui_ref] {
+    if (auto* u = ui_ref.get()) u->UpTheSV();
+  });
   bar.SVUpBtn->set_active(false);
 
   const kit::Bar counter = kit::progress_bar(

@@ -31,6 +31,11 @@ ui::Button* button(GameObject& parent, const std::string& name, const ButtonDef&
   const Vec2 size = def.place.stretch ? Vec2{} : def.place.size;
   // The lower lip of the face takes a few units; the caption sits on the part above it.
   const Place caption = fill(14);
+  if (!def.icon.empty() && def.caption.empty()) {
+    const float side = std::max(0.f, size.y - 36);
+    picture(rect->game_object(), "Icon", {.place = {.size = {side, side}, .position = {0, 3}}, .sprite = def.icon});
+    return pressable;
+  }
   if (!def.icon.empty()) {
     const float side = std::max(0.f, size.y - 48);
     picture(rect->game_object(), "Icon",

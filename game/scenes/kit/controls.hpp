@@ -20,7 +20,8 @@ inline constexpr engine::Vec2 button_size{330, 140};
 struct ButtonDef {
   Place place{.size = button_size};
   std::string caption{};
-  // A catalogue picture before the caption; none centres the caption alone.
+  // A catalogue picture before the caption, or alone in the middle without one; none centres
+  // the caption alone.
   std::string icon{};
   engine::Color face = theme::primary;
   int font_size = theme::heading_size;
