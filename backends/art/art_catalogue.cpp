@@ -102,6 +102,7 @@ constexpr ArtEntry entries[] = {
     shape("ui_white", ShapeKind::White, 8, 8),
     shape("ui_panel_rounded", ShapeKind::PanelRounded, 128, 128, 40),
     shape("ui_button_rounded", ShapeKind::ButtonRounded, 128, 128, 40),
+    shape("ui_button_round", ShapeKind::ButtonRound, 160, 160),
     shape("ui_bar", ShapeKind::Bar, 256, 48, 24),
     shape("ui_circle", ShapeKind::Circle, 128, 128),
     shape("ui_ring", ShapeKind::Ring, 128, 128),
@@ -118,6 +119,7 @@ constexpr ArtEntry entries[] = {
     shape("ui_wheel", ShapeKind::Wheel, 512, 512, 0, false),
     shape("ui_wheel_pointer", ShapeKind::WheelPointer, 64, 96, 0, false),
     shape("ui_lock", ShapeKind::Lock, 128, 128, 0, false),
+    shape("ui_ticket", ShapeKind::Ticket, 160, 112, 0, false),
     shape("decor_bench", ShapeKind::Bench, 192, 128, 0, false),
 };
 // clang-format on

@@ -15,11 +15,13 @@ enum class ShapeKind {
   White,          // a plain square for flat colour fills
   PanelRounded,   // white rounded panel, drawn nine-sliced when stretched
   ButtonRounded,  // rounded panel with a darker lip along its lower edge
+  ButtonRound,    // round button face with the same lip
   Bar,            // white capsule for progress bars, nine-sliced
   Circle,
   Ring,
   Glow,  // soft radial falloff for highlights
   Star,
+  Ticket,  // the game's second currency
   Sparkle,  // four-pointed twinkle
   Tick,
   Cross,

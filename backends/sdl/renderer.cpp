@@ -151,21 +151,32 @@ void Renderer::draw_image(const ui::DrawItem& item, const ui::Image& image, Geom
     batch.add_fan(pic.texture, points, uvs, color);
     return;
   }
-  if (image.type == ui::ImageType::Filled) {
-    const Rect part = image.filled_rect(drawn);
-    if (part.w > 0 && part.h > 0) add_local_quad(batch, item, part, pic, sub_uv(pic.uv, part, drawn), color);
-    return;
-  }
+  // A fill of a sliced picture is that picture sliced to the filled part: a short fill of a bar
+  // is a short bar with both ends rounded, never a sliver of the whole bar's rounded end.
+  const Rect shown = image.type == ui::ImageType::Filled ? image.filled_rect(drawn) : drawn;
+  if (shown.w <= 0 || shown.h <= 0) return;
   if (pic.slice_border <= 0 || image.preserve_aspect) {
-    add_local_quad(batch, item, drawn, pic, pic.uv, color);
+    add_local_quad(batch, item, shown, pic, sub_uv(pic.uv, shown, drawn), color);
     return;
   }
+  draw_sliced(item, shown, pic, color, batch);
+}
+
+void Renderer::draw_sliced(const ui::DrawItem& item, Rect drawn, const Picture& pic, SDL_Color color,
+                           GeometryBatch& batch) {
   // Nine slices: corners keep their size, edges stretch one way, the middle both.
   const float b = std::min({pic.slice_border, drawn.w / 2, drawn.h / 2});
   const float bu = pic.slice_border / static_cast<float>(pic.texture_size.x);
   const float bv = pic.slice_border / static_cast<float>(pic.texture_size.y);
-  const float xs[4] = {drawn.x, drawn.x + b, drawn.x + drawn.w - b, drawn.x + drawn.w};
-  const float ys[4] = {drawn.y, drawn.y + b, drawn.y + drawn.h - b, drawn.y + drawn.h};
+  float xs[4] = {drawn.x, drawn.x + b, drawn.x + drawn.w - b, drawn.x + drawn.w};
+  float ys[4] = {drawn.y, drawn.y + b, drawn.y + drawn.h - b, drawn.y + drawn.h};
+  // Unturned slices meet on whole pixels: an edge between pixels leaves a seam where both
+  // neighbouring slices cover (or both miss) the pixel they share.
+  const Affine2& m = item.frame.to_screen;
+  if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+    for (float& x : xs) x = (std::round((m.a * x + m.tx) * scale_x_) / scale_x_ - m.tx) / m.a;
+    for (float& y : ys) y = (std::round((m.d * y + m.ty) * scale_y_) / scale_y_ - m.ty) / m.d;
+  }
   const float us[4] = {pic.uv.u0, pic.uv.u0 + bu, pic.uv.u1 - bu, pic.uv.u1};
   const float vs[4] = {pic.uv.v1, pic.uv.v1 - bv, pic.uv.v0 + bv, pic.uv.v0};  // bottom to top
   for (int row = 0; row < 3; ++row) {

@@ -55,6 +55,8 @@ class Renderer {
   void draw_world(Engine& engine, GeometryBatch& batch);
   void draw_interface(Engine& engine, GeometryBatch& batch);
   void draw_image(const ui::DrawItem& item, const ui::Image& image, GeometryBatch& batch);
+  void draw_sliced(const ui::DrawItem& item, Rect drawn, const Picture& pic, SDL_Color color,
+                   GeometryBatch& batch);
   void draw_text(const ui::DrawItem& item, const ui::Text& text, GeometryBatch& batch);
   void add_local_quad(GeometryBatch& batch, const ui::DrawItem& item, Rect local, const Picture& pic,
                       UvRect uv, SDL_Color color);

@@ -23,13 +23,14 @@
 #include "game/powerups/timer_compass.hpp"
 #include "game/rewards/daily_reward_manager.hpp"
 #include "game/scenes/home_builder.hpp"
-#include "game/scenes/home_builder_widgets.hpp"
 #include "game/scenes/item_bar_builder.hpp"
+#include "game/scenes/kit/kit.hpp"
 #include "game/scenes/level_end_builder.hpp"
 #include "game/scenes/tutorial_builder.hpp"
 
 namespace {
 
+using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
@@ -37,26 +38,94 @@ namespace ui = engine::ui;
 const char* const regular_level_names[] = {"Plush_Pals", "cutie_pie", "blocky",   "islands",
                                            "mice_world", "beach",     "city_park"};
 
-using home_widgets::element;
-using home_widgets::image;
+// The in-level power-up buttons stand in a column at the right edge, above the counter.
+constexpr float side_column_width = 190;
+constexpr float side_column_bottom = 370;
 
-ui::Text* level_text(GameObject& parent, const std::string& name, Vec2 size, const std::string& value) {
-  auto* rect = element(parent, name, {0.5f, 0.5f}, size);
-  auto* t = rect->game_object().add_component<ui::Text>();
-  t->text = value;
-  t->raycast_target = false;
-  t->alignment = ui::Alignment::MiddleCenter;
-  return t;
+// The appreciation popup as the scene shows it: a compact card near the top, under the
+// balances, so the middle of the scene stays free to tap.
+constexpr kit::Place appreciation_place{.anchor = kit::at::top, .size = {760, 190}, .position = {0, -420}};
+
+ui::Button* home_button(GameObject& level) {
+  return kit::icon_button(level, "LowerBarButton",
+                          {.place = {.anchor = kit::at::top_left, .size = {130, 130}, .position = {95, -95}},
+                           .icon = "emoji_house",
+                           .face = kit::theme::primary,
+                           .on_click = [] {
+                             if (auto* b = UIManagerTrove::instance) b->BackToHome();
+                           }})
+      .button;
 }
 
-ui::Button* level_button(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
-                         const std::string& label, std::function<void()> on_click) {
-  auto* rect = element(parent, name, anchor, size, position);
-  image(rect, engine::Color::rgba8(250, 190, 60));
-  auto* b = rect->game_object().add_component<ui::Button>();
-  b->on_click.add(std::move(on_click));
-  level_text(rect->game_object(), "Label", size, label);
-  return b;
+void build_power_up_buttons(GameObject& level, UIManagerTrove& bar) {
+  auto* column = kit::column(level, "PowerUps",
+                             {.place = {.anchor = kit::at::bottom_right, .size = {side_column_width, 420},
+                                        .position = {-side_column_width / 2, side_column_bottom}, .pivot = kit::at::bottom},
+                              .spacing = 30,
+                              .align = ui::Alignment::LowerCenter});
+  GameObject& buttons = column->game_object();
+  bar.MagnifyBtn = &kit::icon_button(buttons, "MagnifyBtn",
+                                     {.icon = "emoji_magnifier", .caption = "Magnify", .show_plus = true,
+                                      .on_click = [] {
+                                        if (auto* c = LevelManagerTrove::instance) c->MagnifyHint();
+                                      }})
+                        .button->game_object();
+  bar.CompasBtn =
+      &kit::icon_button(buttons, "CompasBtn", {.icon = "emoji_compass", .caption = "Compass", .show_plus = true})
+           .button->game_object();
+  bar.SpinWheelBtn = &kit::icon_button(level, "SpinWheelBtn",
+                                       {.place = {.anchor = kit::at::bottom_left, .size = {kit::round_button_size, kit::round_button_size},
+                                                  .position = {side_column_width / 2, side_column_bottom + 75}},
+                                        .icon = "ui_wheel",
+                                        .caption = "Spin",
+                                        .face = kit::theme::primary})
+                          .button->game_object();
+  bar.SpinWheelTutorial = &kit::element(level, "SpinWheelTutorial",
+                                        {.anchor = kit::at::bottom_left, .size = {200, 80},
+                                         .position = {side_column_width / 2, side_column_bottom + 180}})
+                               ->game_object();
+}
+
+void build_new_area_panel(GameObject& root, UIManagerTrove& bar) {
+  auto popup = kit::popup(root, "NewAreaPanle",
+                          {.place = {.size = {760, 720}},
+                           .title = "New area unlocked!",
+                           .body = "More hidden items wait in the next part of the scene.",
+                           .actions = {{"OpenButton", "Explore", [] {
+                                          if (auto* c = LevelManagerTrove::instance) c->OpenNextArea();
+                                        }, kit::theme::go}}});
+  kit::picture(popup.content->game_object(), "Picture", {.place = kit::fill(30), .sprite = "emoji_map"});
+  bar.NewAreaPanle = &popup.panel->game_object();
+}
+
+void build_appreciation(GameObject& root, UIManagerTrove& bar) {
+  auto card = kit::toast(root, "Appericiatepanel",
+                         {.place = appreciation_place, .icon = "ui_ticket", .icon_name = "TicketIcon", .text_name = "ApperText"});
+  bar.ApperText = card.text;
+  // The message takes the upper part, the ticket meter and its share the lower.
+  card.text->rect_transform()->set_offset_min({190, 78});
+  const float meter_left = 190, meter_width = 430;
+  auto meter = kit::progress_bar(card.rect->game_object(), "TicketMeter",
+                                 {.place = {.anchor = kit::at::bottom_left, .size = {meter_width, 40},
+                                            .position = {meter_left + meter_width / 2, 44}},
+                                  .fill = kit::theme::gold,
+                                  .fill_name = "ticketFill"});
+  bar.ticketFill = meter.fill;
+  bar.ticketFill->set_fill_amount(prefs::get_float(PlayerPrefKeys::AppericiatePanelFill, 0));
+  bar.ticketFillAmount = kit::label(card.rect->game_object(), "ticketFillAmount",
+                                    {.place = {.anchor = kit::at::bottom_right, .size = {110, 50}, .position = {-70, 44}},
+                                     .font_size = kit::theme::caption_size,
+                                     .color = kit::theme::ink_soft,
+                                     .bold = true});
+  bar.Appericiatepanel = &card.rect->game_object();
+}
+
+void build_loading(GameObject& root, UIManagerTrove& bar) {
+  auto* loading = kit::backdrop(root, "LoadingPanel", {.color = Color::rgba8(10, 10, 20)});
+  kit::label(loading->game_object(), "Label",
+             {.place = {.size = {600, 100}}, .text = "Loading...", .font_size = kit::theme::heading_size,
+              .color = Color::white(), .bold = true});
+  bar.loadingPanel = &loading->game_object();
 }
 
 engine::world::CameraController* build_camera(engine::Engine& e) {
@@ -77,62 +146,31 @@ UIManagerTrove* build_interface(engine::Engine& e) {
   GameObject& root = canvas->game_object();
   auto* bar = root.add_component<UIManagerTrove>();
 
-  auto* home = element(root, "HomeUIPanels", {0.5f, 0.5f}, {1080, 1920});
-  image(home, engine::Color::rgba8(40, 60, 100));
+  auto* home = kit::backdrop(root, "HomeUIPanels", {.color = kit::theme::sky});
   build_home_screen(home->game_object());
   bar->HomeUIPanels = &home->game_object();
-  auto* lower = element(root, "lowerBar_Buttons", {0.5f, 0}, {1080, 180}, {0, 90});
-  image(lower, engine::Color::rgba8(30, 40, 70));
-  bar->lowerBar_Buttons = &lower->game_object();
+  bar->lowerBar_Buttons = build_home_tabs(root);
 
-  auto* screen = element(root, "LevelScreen", {0.5f, 0.5f}, {1080, 1920});
+  auto* screen = kit::element(root, "LevelScreen", kit::fill());
   // Drawn first: the home screen covers the level screen's buttons and bars while it shows.
   screen->game_object().set_as_first_sibling();
   GameObject& level = screen->game_object();
   build_item_bar(level, *bar);
-
-  bar->CompasBtn =
-      &level_button(level, "CompasBtn", {1, 0}, {140, 140}, {-90, 400}, "Compass", [] {})->game_object();
-  bar->MagnifyBtn = &level_button(level, "MagnifyBtn", {1, 0}, {140, 140}, {-90, 560}, "Magnify", [] {
-                       if (auto* c = LevelManagerTrove::instance) c->MagnifyHint();
-                     })->game_object();
-  bar->SpinWheelBtn =
-      &level_button(level, "SpinWheelBtn", {0, 0}, {140, 140}, {90, 400}, "Spin", [] {})->game_object();
-  bar->SpinWheelTutorial = &element(level, "SpinWheelTutorial", {0, 0}, {200, 80}, {90, 500})->game_object();
-  bar->LowerBarButton = &level_button(level, "LowerBarButton", {0, 1}, {140, 140}, {90, -90}, "Home", [] {
-                           if (auto* b = UIManagerTrove::instance) b->BackToHome();
-                         })->game_object();
+  build_power_up_buttons(level, *bar);
+  bar->LowerBarButton = &home_button(level)->game_object();
   bar->HomeBtnInGP = bar->LowerBarButton->get_component<ui::Button>();
-  bar->TutorialPanel = &element(level, "TutorialPanel", {0.5f, 0.5f}, {800, 300})->game_object();
-  bar->treasureBoxImage = &element(level, "TreasureBox", {0, 0}, {120, 120}, {80, 130})->game_object();
+  bar->TutorialPanel = &kit::element(level, "TutorialPanel", {.size = {800, 300}})->game_object();
+  bar->treasureBoxImage =
+      &kit::element(level, "TreasureBox", {.anchor = kit::at::bottom_left, .size = {120, 120}, .position = {80, 130}})
+           ->game_object();
   build_find_feedback(level, *bar);
 
-  auto* new_area = element(root, "NewAreaPanle", {0.5f, 0.5f}, {900, 600});
-  image(new_area, engine::Color::rgba8(60, 120, 200));
-  level_text(new_area->game_object(), "Title", {800, 100}, "New area unlocked!");
-  level_button(new_area->game_object(), "OpenButton", {0.5f, 0}, {400, 140}, {0, 120}, "Explore", [] {
-    if (auto* c = LevelManagerTrove::instance) c->OpenNextArea();
-  });
-  bar->NewAreaPanle = &new_area->game_object();
-
-  auto* appreciation = element(root, "Appericiatepanel", {0.5f, 0.5f}, {900, 500});
-  image(appreciation, engine::Color::rgba8(200, 120, 60));
-  bar->ApperText = level_text(appreciation->game_object(), "ApperText", {800, 160}, "");
-  auto* meter = element(appreciation->game_object(), "ticketFill", {0.5f, 0}, {600, 40}, {0, 80});
-  bar->ticketFill = image(meter, engine::Color::rgba8(250, 220, 80));
-  bar->ticketFill->type = ui::ImageType::Filled;
-  bar->ticketFill->fill_method = ui::FillMethod::Horizontal;
-  bar->ticketFill->set_fill_amount(prefs::get_float(PlayerPrefKeys::AppericiatePanelFill, 0));
-  bar->ticketFillAmount = level_text(appreciation->game_object(), "ticketFillAmount", {200, 60}, "");
-  bar->Appericiatepanel = &appreciation->game_object();
-
-  auto* loading = element(root, "LoadingPanel", {0.5f, 0.5f}, {1080, 1920});
-  image(loading, engine::Color::rgba8(10, 10, 20));
-  level_text(loading->game_object(), "Label", {600, 100}, "Loading...");
-  bar->loadingPanel = &loading->game_object();
+  build_new_area_panel(root, *bar);
+  build_appreciation(root, *bar);
+  build_loading(root, *bar);
 
   for (const char* name : {"Ch_HardPanel", "Ch_SpecialPanel", "Ch_HardParent", "Ch_SpParent"}) {
-    GameObject* panel = &element(root, name, {0.5f, 0.5f}, {10, 10})->game_object();
+    GameObject* panel = &kit::element(root, name)->game_object();
     panel->set_active(false);
     if (std::string(name) == "Ch_HardPanel") bar->Ch_HardPanel = panel;
     if (std::string(name) == "Ch_SpecialPanel") bar->Ch_SpecialPanel = panel;

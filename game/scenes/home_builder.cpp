@@ -14,7 +14,7 @@
 #include "game/modes/level_progress_bar.hpp"
 #include "game/modes/level_selection_script.hpp"
 #include "game/scenes/game_play_scene.hpp"
-#include "game/scenes/home_builder_widgets.hpp"
+#include "game/scenes/kit/kit.hpp"
 
 namespace {
 
@@ -22,9 +22,10 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
-using namespace home_widgets;
 
-constexpr float card_width = 960, card_height = 210;
+constexpr engine::Vec2 card_size{960, 210};
+// The play button, the completion badge and the lock share the card's right end.
+constexpr kit::Place play_place{.anchor = kit::at::right, .size = {150, 150}, .position = {-100, 0}};
 
 struct CardLook {
   const char* levelName;
@@ -50,27 +51,36 @@ const CardLook* look_of(const std::string& name) {
   return nullptr;
 }
 
+constexpr float header_height = 170;
+
 void build_header(GameObject& home) {
-  auto* bar = element(home, "CurrencyHeader", {0.5f, 1}, {1080, 170}, {0, -85});
-  image(bar, Color::rgba8(34, 44, 84));
+  auto* bar = kit::row(home, "CurrencyHeader",
+                       {.place = {.anchor = kit::at::top, .size = {kit::screen.x, header_height}, .pivot = kit::at::top},
+                        .spacing = 120,
+                        .backing = kit::theme::night,
+                        .backing_sprite = kit::theme::art::flat});
   auto* header = bar->game_object().add_component<HomeCurrencyHeader>();
-  GameObject& row = bar->game_object();
-  for (const auto& [name, sprite, x] :
-       {std::tuple{"Coins", "emoji_coin", -250.0f}, std::tuple{"Tickets", "emoji_star", 250.0f}}) {
-    auto* pill = element(row, name, {0.5f, 0.5f}, {380, 104}, {x, 0});
-    image(pill, Color::rgba8(20, 26, 54), "ui_panel_rounded")->raycast_target = false;
-    picture(pill->game_object(), "Icon", {0, 0.5f}, {84, 84}, {56, 0}, sprite);
-    auto* value = label(pill->game_object(), "Value", {0.5f, 0.5f}, {240, 90}, {40, 0}, "0", 54);
-    value->bold = true;
-    (std::string(name) == "Coins" ? header->coinsText : header->ticketsText) = value;
-  }
+  header->coinsText = kit::chip(bar->game_object(), "Coins", {.icon = "emoji_coin"}).value;
+  header->ticketsText = kit::chip(bar->game_object(), "Tickets", {.icon = "ui_ticket"}).value;
+}
+
+// A locked card's face is washed out under a light veil that lies below its title and picture,
+// so the title stays dark on a pale card, with a lock where the play button would be.
+void build_locked_veil(GameObject& card_object, LevelCardInfo& card) {
+  auto* locked = kit::panel(card_object, "LockedPanel",
+                            {.place = kit::fill(), .color = Color::rgba8(255, 255, 255, 130), .catches_taps = false});
+  auto* lock = kit::panel(locked->game_object(), "LockBadge",
+                          {.place = play_place, .color = Color::rgba8(120, 118, 150), .sprite = kit::theme::art::circle,
+                           .catches_taps = false});
+  kit::picture(lock->game_object(), "Lock", {.place = kit::fill(26), .sprite = "ui_lock"});
+  card.lockedPanel = &locked->game_object();
 }
 
 LevelCardInfo* build_card(GameObject& content, const LevelPathAndNames& level, int base_index) {
   const CardLook* look = look_of(level.levelName);
-  auto* rect = element(content, level.levelName, {0.5f, 1}, {card_width, card_height});
+  auto* rect = kit::panel(content, level.levelName,
+                          {.place = {.anchor = kit::at::top, .size = card_size}, .color = look ? look->tint : Color::white()});
   GameObject& card_object = rect->game_object();
-  image(rect, look ? look->tint : Color::white(), "ui_panel_rounded");
   auto* button = card_object.add_component<ui::Button>();
   auto* card = card_object.add_component<LevelCardInfo>();
   card->cardButton = button;
@@ -84,71 +94,96 @@ LevelCardInfo* build_card(GameObject& content, const LevelPathAndNames& level, i
     ref->SetSimpleLevelCheck();
     ref->LevelButtonPressed_SimpleLevel();
   });
+  build_locked_veil(card_object, *card);
 
-  auto* frame = element(card_object, "PictureFrame", {0, 0.5f}, {176, 176}, {108, 0});
-  image(frame, Color::rgba8(255, 255, 255, 200), "ui_panel_rounded")->raycast_target = false;
+  auto* frame = kit::panel(card_object, "PictureFrame",
+                           {.place = {.anchor = kit::at::left, .size = {176, 176}, .position = {108, 0}},
+                            .color = Color::rgba8(255, 255, 255, 200),
+                            .catches_taps = false});
   card->levelImageBG =
-      picture(frame->game_object(), "Picture", {0.5f, 0.5f}, {140, 140}, {}, look ? look->picture : "");
-  const Color ink = Color::rgba8(44, 40, 70);
-  card->levelName = label(card_object, "Name", {0, 1}, {520, 70}, {480, -52}, look ? look->shown : "", 54,
-                          ink, ui::Alignment::MiddleLeft);
-  card->levelName->bold = true;
-  card->progressText = label(card_object, "ProgressText", {0, 0}, {520, 50}, {480, 92}, "", 36,
-                             Color::rgba8(90, 84, 120), ui::Alignment::MiddleLeft);
-
-  auto* track = element(card_object, "ProgressBar", {0, 0}, {500, 34}, {470, 44});
-  image(track, Color::rgba8(255, 255, 255, 170), "ui_bar")->raycast_target = false;
-  auto* bar = track->game_object().add_component<LevelProgressBar>();
-  auto* fill_rect = element(track->game_object(), "Fill", {0.5f, 0.5f}, {500, 34});
-  auto* fill = image(fill_rect, Color::rgba8(96, 196, 110), "ui_bar");
-  fill->type = ui::ImageType::Filled;
-  fill->fill_method = ui::FillMethod::Horizontal;
-  fill->raycast_target = false;
-  bar->fill = fill;
+      kit::picture(frame->game_object(), "Picture", {.place = kit::fill(18), .sprite = look ? look->picture : ""});
+  // The title, the progress line and the bar share the middle of the card.
+  const auto middle = [](float y, engine::Vec2 size) {
+    return kit::Place{.anchor = kit::at::left, .size = size, .position = {220 + size.x / 2, y}};
+  };
+  card->levelName = kit::label(card_object, "Name",
+                               {.place = middle(48, {520, 70}), .text = look ? look->shown : "", .font_size = 54,
+                                .bold = true, .align = ui::Alignment::MiddleLeft, .shrink_to_fit = true});
+  card->progressText = kit::label(card_object, "ProgressText",
+                                  {.place = middle(-12, {520, 46}), .font_size = 36, .color = kit::theme::ink_soft,
+                                   .align = ui::Alignment::MiddleLeft});
+  const kit::Bar track = kit::progress_bar(
+      card_object, "ProgressBar", {.place = middle(-62, {500, 34}), .track = Color::rgba8(40, 44, 70, 60), .inset = 5});
+  auto* bar = track.track->game_object().add_component<LevelProgressBar>();
+  bar->fill = track.fill;
   bar->set_value(0);
   card->_slider = bar;
 
-  auto* play = element(card_object, "PlayButton", {1, 0.5f}, {150, 150}, {-100, 0});
-  image(play, Color::rgba8(255, 176, 56), "ui_circle")->raycast_target = false;
-  label(play->game_object(), "Label", {0.5f, 0.5f}, {150, 80}, {}, "Play", 40, Color::white())->bold = true;
+  auto* play = kit::panel(card_object, "PlayButton",
+                          {.place = play_place, .color = kit::theme::primary, .sprite = kit::theme::art::round_button,
+                           .catches_taps = false});
+  kit::label(play->game_object(), "Label",
+             {.place = kit::fill(12), .text = "Play", .font_size = 42, .color = Color::white(), .bold = true});
   card->playButton = &play->game_object();
-  card->selectedPanel =
-      &image(element(card_object, "SelectedPanel", {0.5f, 0}, {card_width - 40, 8}, {0, 10}),
-             Color::rgba8(255, 176, 56), "ui_bar")
-           ->game_object();
-  card->selectedPanel->get_component<ui::Image>()->raycast_target = false;
+  auto* selected = kit::panel(card_object, "SelectedPanel",
+                              {.place = {.anchor = kit::at::bottom, .size = {card_size.x - 40, 8}, .position = {0, 10}},
+                               .color = kit::theme::primary,
+                               .sprite = kit::theme::art::bar,
+                               .catches_taps = false});
+  card->selectedPanel = &selected->game_object();
 
-  auto* badge = element(card_object, "CompleteBadge", {1, 0.5f}, {150, 150}, {-100, 0});
-  image(badge, Color::rgba8(86, 180, 96), "ui_circle")->raycast_target = false;
-  picture(badge->game_object(), "Tick", {0.5f, 0.5f}, {90, 90}, {}, "ui_tick");
+  auto* badge = kit::panel(card_object, "CompleteBadge",
+                           {.place = play_place, .color = kit::theme::go, .sprite = kit::theme::art::circle,
+                            .catches_taps = false});
+  kit::picture(badge->game_object(), "Tick", {.place = kit::fill(30), .sprite = "ui_tick"});
   card->completeBadge = &badge->game_object();
   badge->game_object().set_active(false);
 
-  auto* locked = element(card_object, "LockedPanel", {0.5f, 0.5f}, {card_width, card_height});
-  image(locked, Color::rgba8(60, 62, 90, 105), "ui_panel_rounded")->raycast_target = false;
-  picture(locked->game_object(), "Lock", {1, 0.5f}, {110, 110}, {-100, 0}, "ui_lock");
-  card->lockedPanel = &locked->game_object();
   card->levelLocked();
   return card;
 }
 
 }  // namespace
 
+GameObject* build_home_tabs(GameObject& canvas) {
+  auto* strip = kit::row(canvas, "lowerBar_Buttons",
+                         {.place = {.anchor = kit::at::bottom, .size = {kit::screen.x, home_tabs_height}, .pivot = kit::at::bottom},
+                          .spacing = 16,
+                          .backing = kit::theme::night,
+                          .backing_sprite = kit::theme::art::flat});
+  struct TabLook {
+    const char* name;
+    const char* icon;
+    const char* caption;
+  };
+  for (const auto& [name, icon, caption] : {TabLook{"shopButton", "emoji_money_bag", "Shop"},
+                                            TabLook{"homeButton", "emoji_house", "Home"},
+                                            TabLook{"challengeModeButton", "emoji_target", "Challenge"},
+                                            TabLook{"eventsButton", "emoji_party_popper", "Events"}}) {
+    const bool home = std::string(name) == "homeButton";
+    auto* button = kit::tab(strip->game_object(), name, {.icon = icon, .caption = caption, .selected = home});
+    // The home tab is where the player already is: it shows as selected and does nothing.
+    button->interactable = home;
+  }
+  return &strip->game_object();
+}
+
 LevelSelectionScript* build_home_screen(GameObject& home) {
   build_header(home);
 
-  auto* view = element(home, "LevelList", {0.5f, 0.5f}, {1080, 1500}, {0, -5});
+  // The list fills the screen between the balances and the tab bar.
+  auto* view = kit::element(home, "LevelList", kit::fill());
+  view->set_offset_min({0, home_tabs_height});
+  view->set_offset_max({0, -header_height});
   view->game_object().add_component<ui::RectMask>();
   auto* scroll = view->game_object().add_component<ui::ScrollRect>();
   scroll->horizontal = false;
   scroll->movement_type = ui::ScrollRect::Movement::Clamped;
-  auto* content = element(view->game_object(), "Content", {0.5f, 1}, {card_width, 100});
-  content->pivot = {0.5f, 1};
-  auto* column = content->game_object().add_component<ui::VerticalLayoutGroup>();
-  column->spacing = 26;
-  column->padding.top = 30;
-  column->padding.bottom = 30;
-  column->child_alignment = ui::Alignment::UpperCenter;
+  auto* content = kit::column(view->game_object(), "Content",
+                              {.place = {.anchor = kit::at::top, .size = {card_size.x, 100}, .pivot = kit::at::top},
+                               .spacing = 26,
+                               .padding = {.top = 30, .bottom = 30},
+                               .align = ui::Alignment::UpperCenter});
   content->game_object().add_component<ui::ContentSizeFitter>()->vertical_fit =
       ui::ContentSizeFitter::Fit::PreferredSize;
   scroll->content = content;

@@ -1,5 +1,6 @@
 #pragma once
-// The home screen of the "GamePlay" scene: the currency header and the list of regular levels.
+// The home screen of the "GamePlay" scene: the currency header, the list of regular levels and
+// the tab bar under them.
 
 namespace engine {
 class GameObject;
@@ -9,3 +10,8 @@ class LevelSelectionScript;
 // Builds the header and the level list into the home panel, one card per regular level in the
 // starters' editor order; the list reorders itself when it is created.
 LevelSelectionScript* build_home_screen(engine::GameObject& home);
+
+// The tab bar along the lower edge: shop, home, challenge and events, with home selected. Only
+// home has a screen so far; the others show but cannot be pressed until theirs are built.
+inline constexpr float home_tabs_height = 180;
+engine::GameObject* build_home_tabs(engine::GameObject& canvas);

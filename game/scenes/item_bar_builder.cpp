@@ -1,5 +1,7 @@
 #include "game/scenes/item_bar_builder.hpp"
 
+#include <functional>
+
 #include "engine/core/engine.hpp"
 #include "engine/core/sprite.hpp"
 #include "engine/tween/tween.hpp"
@@ -15,7 +17,8 @@
 #include "game/play/object_pool.hpp"
 #include "game/play/sv_object_icon.hpp"
 #include "game/play/ui_manager_trove.hpp"
-#include "game/scenes/ui_parts.hpp"
+#include "game/scenes/kit/keep_inside.hpp"
+#include "game/scenes/kit/kit.hpp"
 #include "game/vfx/animatd_image.hpp"
 #include "game/vfx/coin_fly_animation.hpp"
 #include "game/vfx/info_image.hpp"
@@ -26,11 +29,11 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
-using namespace ui_parts;
 
 constexpr float bar_height = 250;
 constexpr float bar_shown_y = 125;
 constexpr float bar_lowered_y = -105;
+constexpr float counter_y = bar_shown_y + bar_height / 2 + 52;
 constexpr Vec2 icon_size{190, 210};
 constexpr int flying_images = 4;
 constexpr int rising_coins = 4;
@@ -42,12 +45,11 @@ const Color tick_colour = Color::rgba8(46, 170, 80);
 
 // One icon of the bar, as the pool copies it.
 GameObject* make_icon(engine::Engine&, GameObject* parent) {
-  auto* rect = element(*parent, "HiddenObjectIcon", {0.5f, 0.5f}, icon_size);
+  auto* rect = kit::element(*parent, "HiddenObjectIcon", {.size = icon_size});
   GameObject& icon_object = rect->game_object();
   auto* icon = icon_object.add_component<SV_ObjectIcon>();
   icon->objRectTransform = rect;
-  auto* frame = element(icon_object, "allParent", {0.5f, 0.5f}, icon_size);
-  picture(*frame, "ui_panel_rounded", icon_colour)->raycast_target = true;
+  auto* frame = kit::panel(icon_object, "allParent", {.place = kit::fill(), .color = icon_colour});
   icon->allParent = &frame->game_object();
   auto* button = icon_object.add_component<ui::Button>();
   button->target_graphic = frame->game_object().get_component<ui::Image>();
@@ -55,20 +57,30 @@ GameObject* make_icon(engine::Engine&, GameObject* parent) {
   button->on_click.add([tapped] {
     if (auto* i = tapped.get()) i->objTapped();
   });
-  auto* art = element(icon_object, "childImg", {0.5f, 0.5f}, {130, 130}, {0, 22});
-  icon->childImg = picture(*art, "", Color::white());
-  icon->childImg->preserve_aspect = true;
-  icon->CollectedObjectsText = label(icon_object, "CollectedObjectsText", {80, 50}, {-34, -76}, "0", 40, ink);
-  label(icon_object, "Slash", {30, 50}, {0, -76}, "/", 40, ink);
-  icon->TotalObjectsText = label(icon_object, "TotalObjectsText", {80, 50}, {34, -76}, "0", 40, ink);
-  auto* tick = element(icon_object, "tickmark", {1, 1}, {80, 80}, {-18, -18});
-  picture(*tick, "ui_tick", tick_colour);
-  icon->tickmark = &tick->game_object();
-  tick->game_object().set_active(false);
-  auto* name_group = element(icon_object, "textParent", {0.5f, 1}, {260, 56}, {0, 34});
+  icon->childImg = kit::picture(icon_object, "childImg", {.place = {.size = {130, 130}, .position = {0, 22}}});
+  // Found / total under the picture.
+  const auto count = [&](const char* name, float x, float width, const char* text) {
+    return kit::label(icon_object, name,
+                      {.place = {.size = {width, 50}, .position = {x, -76}}, .text = text, .font_size = 40, .bold = true});
+  };
+  icon->CollectedObjectsText = count("CollectedObjectsText", -34, 80, "0");
+  count("Slash", 0, 30, "/");
+  icon->TotalObjectsText = count("TotalObjectsText", 34, 80, "0");
+  icon->tickmark = &kit::picture(icon_object, "tickmark",
+                                 {.place = {.anchor = kit::at::top_right, .size = {80, 80}, .position = {-18, -18}},
+                                  .sprite = "ui_tick",
+                                  .color = tick_colour})
+                        ->game_object();
+  icon->tickmark->set_active(false);
+  auto* name_group = kit::panel(icon_object, "textParent",
+                                {.place = {.anchor = kit::at::top, .size = {260, 56}, .position = {0, 34}},
+                                 .color = Color::rgba8(20, 24, 44, 220),
+                                 .catches_taps = false});
   icon->textParent = &name_group->game_object();
-  icon->textBG = picture(*name_group, "ui_panel_rounded", Color::rgba8(20, 24, 44, 220));
-  icon->nameText = label(name_group->game_object(), "nameText", {250, 50}, {}, "", 30);
+  icon->textBG = name_group->game_object().get_component<ui::Image>();
+  icon->nameText = kit::label(name_group->game_object(), "nameText",
+                              {.place = kit::fill(4), .font_size = 30, .color = Color::white(), .bold = true,
+                               .shrink_to_fit = true, .one_line = true});
   icon->setBackFalse();
   return &icon_object;
 }
@@ -114,24 +126,23 @@ void build_pool(GameObject& pool_object, GameObject& icon_pool_parent) {
 }  // namespace
 
 void build_item_bar(GameObject& level_screen, UIManagerTrove& bar) {
-  auto* strip = element(level_screen, "ItemBar", {0.5f, 0}, {1080, bar_height}, {0, bar_shown_y});
-  picture(*strip, "ui_panel_rounded", bar_colour)->raycast_target = true;
+  auto* strip = kit::panel(level_screen, "ItemBar",
+                           {.place = {.anchor = kit::at::bottom, .size = {kit::screen.x, bar_height}, .position = {0, bar_shown_y}},
+                            .color = bar_colour});
   auto* animator = strip->game_object().add_component<ui::Animator>();
   add_slide(*animator, *strip, bar, "Down", bar_lowered_y);
   add_slide(*animator, *strip, bar, "UP", bar_shown_y);
   bar.SvAnim = animator;
 
-  auto* view = element(strip->game_object(), "ScrollView", {0.5f, 0.5f}, {1040, 230});
+  auto* view = kit::element(strip->game_object(), "ScrollView", kit::fill(10));
   auto* scroll = view->game_object().add_component<ui::ScrollRect>();
-  auto* viewport = element(view->game_object(), "Viewport", {0.5f, 0.5f}, {1040, 230});
-  viewport->stretch_to_parent();
+  auto* viewport = kit::element(view->game_object(), "Viewport", kit::fill());
   viewport->game_object().add_component<ui::RectMask>();
-  auto* content = element(viewport->game_object(), "Content", {0, 0.5f}, {0, 220});
-  content->pivot = {0, 0.5f};
-  auto* row = content->game_object().add_component<ui::HorizontalLayoutGroup>();
-  row->spacing = 14;
-  row->padding.left = row->padding.right = 14;
-  row->child_alignment = ui::Alignment::MiddleLeft;
+  auto* content = kit::row(viewport->game_object(), "Content",
+                           {.place = {.anchor = kit::at::left, .size = {0, 220}, .pivot = kit::at::left},
+                            .spacing = 14,
+                            .padding = {.left = 14, .right = 14},
+                            .align = ui::Alignment::MiddleLeft});
   content->game_object().add_component<ui::ContentSizeFitter>()->horizontal_fit =
       ui::ContentSizeFitter::Fit::PreferredSize;
   scroll->content = content;
@@ -146,75 +157,73 @@ void build_item_bar(GameObject& level_screen, UIManagerTrove& bar) {
   snapper->_scrollRect = scroll;
 
   engine::Ref<UIManagerTrove> ui_ref(&bar);
-  bar.SVDownBtn = &button(strip->game_object(), "SVDownBtn", {1, 1}, {120, 70}, {-80, 40}, "v",
-                          Color::rgba8(90, 110, 190),
-                          [ui_ref] {
-                            if (auto* u = ui_ref.get()) u->DropDownTheSV();
-                          })
-                       ->game_object();
-  bar.SVUpBtn =
-      &button(strip->game_object(), "SVUpBtn", {1, 1}, {120, 70}, {-80, 40}, "^", Color::rgba8(90, 110, 190),
-              [ui_ref] {
-                if (auto* u = ui_ref.get()) u->UpTheSV();
-              })
-           ->game_object();
+  // The arrow points the way the bar will slide.
+  const auto slide_button = [&](const char* name, float turn, std::function<void()> on_click) {
+    auto* pressable = kit::button(strip->game_object(), name,
+                                  {.place = {.anchor = kit::at::top_right, .size = {120, 70}, .position = {-80, 40}},
+                                   .icon = "ui_arrow",
+                                   .face = kit::theme::secondary,
+                                   .on_click = std::move(on_click)});
+    pressable->game_object().find("Icon")->transform().local_euler.z = turn;
+    return &pressable->game_object();
+  };
+  bar.SVDownBtn = slide_button("SVDownBtn", -90, [ui_ref] {
+    if (auto* u = ui_ref.get()) u->DropDownTheSV();
+  });
+  bar.SVUpBtn = slide_button("SVUpBtn", 90, [ui_ref] {
+    if (auto* u = ui_ref.get()) u->UpTheSV();
+  });
   bar.SVUpBtn->set_active(false);
 
-  auto* counter =
-      element(level_screen, "Counter", {0.5f, 0}, {560, 64}, {0, bar_shown_y + bar_height / 2 + 52});
-  picture(*counter, "ui_bar", Color::rgba8(20, 24, 44, 210));
-  auto* fill = element(counter->game_object(), "CounterFill", {0.5f, 0.5f}, {540, 44});
-  auto* fill_image = picture(*fill, "ui_bar", Color::rgba8(96, 206, 110));
-  fill_image->type = ui::ImageType::Filled;
-  fill_image->fill_method = ui::FillMethod::Horizontal;
-  fill_image->set_fill_amount(0);
-  bar.Sv_FillBar = fill_image;
-  bar.Sv_fillText = label(counter->game_object(), "CounterText", {540, 60}, {0, 2}, "0/0", 40);
+  const kit::Bar counter = kit::progress_bar(
+      level_screen, "Counter",
+      {.place = {.anchor = kit::at::bottom, .size = {560, 64}, .position = {0, counter_y}},
+       .inset = 10,
+       .fill_name = "CounterFill",
+       .text_name = "CounterText",
+       .text = "0/0",
+       .font_size = 40});
+  bar.Sv_FillBar = counter.fill;
+  bar.Sv_fillText = counter.text;
 
-  auto* pooled_icons = element(level_screen, "IconPool", {0.5f, 0.5f}, icon_size);
+  auto* pooled_icons = kit::element(level_screen, "IconPool", {.size = icon_size});
   pooled_icons->game_object().set_active(false);
   build_pool(*level_screen.engine().create("ObjectPool"), pooled_icons->game_object());
 }
 
 void build_find_feedback(GameObject& level_screen, UIManagerTrove& bar) {
-  auto* layer = element(level_screen, "FindFeedback", {0.5f, 0.5f}, {1080, 1920});
-  layer->stretch_to_parent();
-  GameObject& root = layer->game_object();
+  GameObject& root = kit::element(level_screen, "FindFeedback", kit::fill())->game_object();
 
-  auto* cross = element(root, "crossImg", {0.5f, 0.5f}, {110, 110});
-  picture(*cross, "ui_cross", Color::rgba8(230, 60, 60));
-  cross->game_object().set_active(false);
-  bar.crossImg = &cross->game_object();
+  bar.crossImg = &kit::picture(root, "crossImg", {.place = {.size = {110, 110}}, .sprite = "ui_cross"})->game_object();
+  bar.crossImg->set_active(false);
 
-  auto* popup = element(root, "InfoImage", {0.5f, 0.5f}, {420, 300});
-  popup->game_object().add_component<ui::CanvasGroup>()->blocks_raycasts = false;
-  picture(*popup, "ui_panel_rounded", Color::rgba8(255, 250, 236, 240));
-  auto* info = popup->game_object().add_component<InfoImage>();
-  auto* info_art = element(popup->game_object(), "img", {0.5f, 1}, {140, 140}, {0, -86});
-  info->img = picture(*info_art, "", Color::white());
-  info->img->preserve_aspect = true;
-  info->Txt = label(popup->game_object(), "Txt", {400, 120}, {0, -80}, "", 38, ink);
-  popup->game_object().set_active(false);
+  // The card with the found item's name: it appears near the tap, kept whole on the screen and
+  // clear of the header above and the counter and bar below.
+  auto card = kit::toast(root, "InfoImage",
+                         {.place = {.size = {460, 150}}, .color = Color::rgba8(255, 250, 236, 240),
+                          .icon_name = "img", .text_name = "Txt"});
+  GameObject& popup = card.rect->game_object();
+  popup.add_component<ui::CanvasGroup>()->blocks_raycasts = false;
+  popup.add_component<kit::KeepInside>()->margin = {.left = 20, .right = 20, .top = 330, .bottom = counter_y + 60};
+  auto* info = popup.add_component<InfoImage>();
+  info->img = card.icon;
+  info->Txt = card.text;
+  popup.set_active(false);
   bar.infoImg.emplace_back(info);
   bar.infoImageCount = 0;
 
   for (int i = 0; i < rising_coins; ++i) {
-    auto* coin = element(root, "RisingCoin", {0.5f, 0.5f}, {70, 70});
-    picture(*coin, "emoji_coin", Color::white());
+    auto* coin = kit::picture(root, "RisingCoin", {.place = {.size = {70, 70}}, .sprite = "emoji_coin"});
     bar.coinCollectionAnimation.emplace_back(coin->game_object().add_component<CoinFlyAnimation>());
     coin->game_object().set_active(false);
   }
   for (int i = 0; i < flying_images; ++i) {
-    auto* flyer = element(root, "FlyingImage", {0.5f, 0.5f}, {120, 120});
-    auto* image = picture(*flyer, "", Color::white());
-    image->preserve_aspect = true;
-    auto* animated = flyer->game_object().add_component<AnimatdImage>();
+    auto* image = kit::picture(root, "FlyingImage", {.place = {.size = {120, 120}}});
+    auto* animated = image->game_object().add_component<AnimatdImage>();
     animated->myImg = image;
     bar.AnimatedImage.emplace_back(animated);
-    flyer->game_object().set_active(false);
+    image->game_object().set_active(false);
   }
-  auto* gem = element(root, "FlyingGem", {0.5f, 0.5f}, {90, 90});
-  picture(*gem, "emoji_gem", Color::white());
-  gem->game_object().set_active(false);
-  bar.FlyingGem = &gem->game_object();
+  bar.FlyingGem = &kit::picture(root, "FlyingGem", {.place = {.size = {90, 90}}, .sprite = "emoji_gem"})->game_object();
+  bar.FlyingGem->set_active(false);
 }

@@ -12,7 +12,7 @@
 #include "game/play/ui_manager.hpp"
 #include "game/play/ui_manager_trove.hpp"
 #include "game/rewards/currency_animation_handler.hpp"
-#include "game/scenes/ui_parts.hpp"
+#include "game/scenes/kit/kit.hpp"
 #include "game/vfx/items_name_handler.hpp"
 
 namespace {
@@ -21,112 +21,113 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
-using namespace ui_parts;
-
-const Color dim = Color::rgba8(8, 10, 24, 190);
-const Color card = Color::rgba8(255, 250, 236);
-const Color go_colour = Color::rgba8(80, 180, 90);
-const Color home_colour = Color::rgba8(90, 110, 190);
 
 engine::Ref<UIManagerTrove> bar_ref() { return engine::Ref<UIManagerTrove>(UIManagerTrove::instance); }
 
-ui::RectTransform* full_screen(GameObject& parent, const std::string& name) {
-  auto* rect = element(parent, name, {0.5f, 0.5f}, {1080, 1920});
-  rect->stretch_to_parent();
-  picture(*rect, "ui_white", dim)->raycast_target = true;
-  return rect;
-}
-
-ui::RectTransform* card_panel(GameObject& screen, Vec2 size, const std::string& title) {
-  auto* panel = element(screen, "Panel", {0.5f, 0.5f}, size);
-  picture(*panel, "ui_panel_rounded", card);
-  label(panel->game_object(), "Title", {size.x - 60, 110}, {0, size.y / 2 - 90}, title, 72, ink);
-  return panel;
-}
-
 void build_header(GameObject& root, UIManager& ui_manager, CurrencyAnimationHandler& flights) {
-  auto* coins = element(root, "CoinTextParent", {0.5f, 1}, {560, 110}, {170, UIManager::header_hidden_y});
-  picture(*coins, "ui_panel_rounded", Color::rgba8(20, 24, 44, 220));
-  auto* coin_icon = element(coins->game_object(), "CoinIcon", {0, 0.5f}, {84, 84}, {60, 0});
-  picture(*coin_icon, "emoji_coin", Color::white());
-  ui_manager.CoinText = label(coins->game_object(), "CoinText", {170, 80}, {-90, 0}, "0", 50);
-  auto* ticket_icon = element(coins->game_object(), "TicketIcon", {0.5f, 0.5f}, {78, 78}, {60, 0});
-  picture(*ticket_icon, "ui_star", Color::rgba8(255, 196, 64));
-  ui_manager.TicketText = label(coins->game_object(), "TicketText", {150, 80}, {180, 0}, "0", 50);
+  // The balances: each icon with its count beside it, laid out in a row on one chip.
+  auto* coins = kit::row(root, "CoinTextParent",
+                         {.place = {.anchor = kit::at::top, .size = {560, 110}, .position = {170, UIManager::header_hidden_y}},
+                          .spacing = 14,
+                          .padding = {.left = 24, .right = 24},
+                          .backing = kit::theme::chip});
+  GameObject& row = coins->game_object();
+  const kit::Place icon{.size = {84, 84}};
+  const kit::Place count{.size = {150, 80}};
+  const kit::LabelDef count_look{.place = count, .text = "0", .font_size = 50, .color = Color::white(),
+                                 .bold = true, .align = ui::Alignment::MiddleLeft, .shrink_to_fit = true,
+                                 .one_line = true};
+  kit::picture(row, "CoinIcon", {.place = icon, .sprite = "emoji_coin"});
+  ui_manager.CoinText = kit::label(row, "CoinText", count_look);
+  auto* ticket_icon = kit::picture(row, "TicketIcon", {.place = icon, .sprite = "ui_ticket"});
+  ui_manager.TicketText = kit::label(row, "TicketText", count_look);
   ui_manager.CoinTextParent = coins;
-  flights.TicketTargetPos = ticket_icon;
+  flights.TicketTargetPos = ticket_icon->rect_transform();
 
-  auto* level =
-      element(root, "GamePlayLevelNumberParent", {0.5f, 1}, {300, 110}, {-330, UIManager::header_hidden_y});
-  picture(*level, "ui_panel_rounded", Color::rgba8(20, 24, 44, 220));
-  label(level->game_object(), "Title", {280, 80}, {}, "Find them!", 42);
+  auto* level = kit::panel(root, "GamePlayLevelNumberParent",
+                           {.place = {.anchor = kit::at::top, .size = {300, 110}, .position = {-330, UIManager::header_hidden_y}},
+                            .color = kit::theme::chip,
+                            .sprite = kit::theme::art::bar,
+                            .catches_taps = false});
+  kit::label(level->game_object(), "Title",
+             {.place = kit::fill(16), .text = "Find them!", .font_size = 42, .color = Color::white(), .bold = true,
+              .shrink_to_fit = true, .one_line = true});
   ui_manager.GamePlayLevelNumberParent = level;
 }
 
+void go_home_for_next() {
+  if (auto* b = bar_ref().get()) b->BackToHomeForNext();
+}
+
 GameObject* build_level_complete(GameObject& root, CurrencyAnimationHandler& flights) {
-  auto* screen = full_screen(root, "LevelCompleteDialogue");
-  auto* panel = card_panel(screen->game_object(), {860, 900}, "Level Complete!");
-  auto* trophy = element(panel->game_object(), "Trophy", {0.5f, 0.5f}, {280, 280}, {-120, 90});
-  picture(*trophy, "emoji_trophy", Color::white());
+  auto* screen = kit::backdrop(root, "LevelCompleteDialogue");
+  // The level ends at its last area's threshold, which may leave items unfound: the message
+  // speaks of the areas, not of every item.
+  auto popup = kit::popup(screen->game_object(), "Panel",
+                          {.place = {.size = {860, 900}},
+                           .title = "Level Complete!",
+                           .body = "Every area explored!",
+                           .actions = {{"HomeButton", "Home", go_home_for_next, kit::theme::secondary},
+                                       {"NextButton", "Next", [] {
+                                          if (auto* b = bar_ref().get()) b->NextButton();
+                                        }, kit::theme::go}}});
+  GameObject& prizes = popup.content->game_object();
+  kit::picture(prizes, "Trophy", {.place = {.size = {280, 280}, .position = {-140, 0}}, .sprite = "emoji_trophy"});
   // The coin burst pours into this pile.
-  auto* pile = element(panel->game_object(), "CoinTarget", {0.5f, 0.5f}, {170, 170}, {170, 90});
-  picture(*pile, "emoji_money_bag", Color::white());
-  flights.CoinTarget = pile;
-  label(panel->game_object(), "Message", {760, 80}, {0, -130}, "Every item found!", 46, ink);
-  button(panel->game_object(), "HomeButton", {0.5f, 0}, {330, 140}, {-185, 130}, "Home", home_colour, [] {
-    if (auto* b = bar_ref().get()) b->BackToHomeForNext();
-  });
-  button(panel->game_object(), "NextButton", {0.5f, 0}, {330, 140}, {185, 130}, "Next", go_colour, [] {
-    if (auto* b = bar_ref().get()) b->NextButton();
-  });
+  flights.CoinTarget =
+      kit::picture(prizes, "CoinTarget", {.place = {.size = {170, 170}, .position = {170, -20}}, .sprite = "emoji_money_bag"})
+          ->rect_transform();
   screen->game_object().set_active(false);
   return &screen->game_object();
 }
 
 GameObject* build_game_over(GameObject& root, const std::string& name, const std::string& title) {
-  auto* screen = full_screen(root, name);
-  auto* panel = card_panel(screen->game_object(), {860, 700}, title);
-  label(panel->game_object(), "Message", {760, 80}, {0, 20}, "Time is up!", 50, ink);
-  button(panel->game_object(), "RetryButton", {0.5f, 0}, {330, 140}, {-185, 120}, "Retry", go_colour, [] {
-    if (auto* gm = GameManager::instance) gm->RetryBtn();
-  });
-  button(panel->game_object(), "HomeButton", {0.5f, 0}, {330, 140}, {185, 120}, "Home", home_colour, [] {
-    if (auto* b = bar_ref().get()) b->BackToHome();
-  });
+  auto* screen = kit::backdrop(root, name);
+  auto popup = kit::popup(screen->game_object(), "Panel",
+                          {.place = {.size = {860, 760}},
+                           .title = title,
+                           .body = "Time is up!",
+                           .actions = {{"RetryButton", "Retry", [] {
+                                          if (auto* gm = GameManager::instance) gm->RetryBtn();
+                                        }, kit::theme::go},
+                                       {"HomeButton", "Home", [] {
+                                          if (auto* b = bar_ref().get()) b->BackToHome();
+                                        }, kit::theme::secondary}}});
+  kit::picture(popup.content->game_object(), "Hourglass", {.place = kit::fill(20), .sprite = "emoji_hourglass"});
   screen->game_object().set_active(false);
   return &screen->game_object();
 }
 
 relaxingLevelObjBounceScript* build_relaxing_end(GameObject& root) {
-  auto* screen = element(root, "RelaxingLevelEnd", {0.5f, 0.5f}, {1080, 1920});
-  screen->stretch_to_parent();
-  auto* backdrop = full_screen(screen->game_object(), "backGroundPanel");
-  label(backdrop->game_object(), "Message", {900, 120}, {0, 200}, "So relaxing!", 80);
-  auto* celebration_rect = element(screen->game_object(), "Celebration", {0.5f, 0.5f}, {1080, 400});
-  auto* celebration = celebration_rect->game_object().add_component<relaxingLevelObjBounceScript>();
-  for (int i = 0; i < 5; ++i) {
-    auto* star = element(celebration_rect->game_object(), "Star", {0.5f, 0.5f}, {130, 130},
-                         {static_cast<float>(i - 2) * 180, 0});
-    picture(*star, "emoji_star", Color::white());
-    celebration->objects.emplace_back(&star->game_object());
-  }
-  auto* home =
-      button(screen->game_object(), "HomeBtn", {0.5f, 0}, {400, 150}, {0, 420}, "Home", home_colour, [] {
-        if (auto* b = bar_ref().get()) b->BackToHomeForNext();
-      });
+  auto* screen = kit::element(root, "RelaxingLevelEnd", kit::fill());
+  auto* backdrop = kit::backdrop(screen->game_object(), "backGroundPanel");
+  kit::label(backdrop->game_object(), "Message",
+             {.place = {.size = {900, 120}, .position = {0, 200}}, .text = "So relaxing!", .font_size = 80,
+              .color = Color::white(), .bold = true});
+  // The stars hop on their own, so they are placed by hand rather than by a layout group.
+  auto* stars = kit::element(screen->game_object(), "Celebration", {.size = {kit::screen.x, 400}});
+  auto* celebration = stars->game_object().add_component<relaxingLevelObjBounceScript>();
+  for (int i = 0; i < 5; ++i)
+    celebration->objects.emplace_back(
+        &kit::picture(stars->game_object(), "Star",
+                      {.place = {.size = {130, 130}, .position = {static_cast<float>(i - 2) * 180, 0}}, .sprite = "emoji_star"})
+             ->game_object());
+  auto* home = kit::button(screen->game_object(), "HomeBtn",
+                           {.place = {.anchor = kit::at::bottom, .size = {400, 150}, .position = {0, 420}},
+                            .caption = "Home",
+                            .face = kit::theme::secondary,
+                            .on_click = go_home_for_next});
   celebration->backGroundPanel = &backdrop->game_object();
   celebration->HomeBtn = &home->game_object();
   backdrop->game_object().set_active(false);
   home->game_object().set_active(false);
-  celebration_rect->game_object().set_active(false);
+  stars->game_object().set_active(false);
   return celebration;
 }
 
 engine::Prefab flight_image(const char* sprite, Vec2 size) {
   return engine::Prefab([sprite, size](engine::Engine&, GameObject* parent) {
-    auto* rect = element(*parent, sprite, {0.5f, 0.5f}, size);
-    picture(*rect, sprite, Color::white());
-    return &rect->game_object();
+    return &kit::picture(*parent, sprite, {.place = {.size = size}, .sprite = sprite})->game_object();
   });
 }
 
@@ -148,15 +149,15 @@ void build_level_end(const LevelEndParts& parts) {
   ui_manager->MainMenuDialogue = parts.home_screen;
   ui_manager->GamePlayDialogue = parts.level_screen;
 
-  auto* flights_layer = element(root, "CoinFlights", {0.5f, 0.5f}, {1080, 1920});
-  flights_layer->stretch_to_parent();
+  auto* flights_layer = kit::element(root, "CoinFlights", kit::fill());
   auto* flights = flights_layer->game_object().add_component<CurrencyAnimationHandler>();
   flights->CoinParent = flights_layer;
-  flights->CoinImage = flight_image("emoji_coin", {90, 90});
-  flights->TicketImage = flight_image("ui_star", {90, 90});
-  flights->MagnifierImage = flight_image("emoji_magnifier", {90, 90});
-  flights->CompasImage = flight_image("emoji_compass", {90, 90});
-  flights->TimerImage = flight_image("emoji_hourglass", {90, 90});
+  constexpr Vec2 flyer{90, 90};
+  flights->CoinImage = flight_image("emoji_coin", flyer);
+  flights->TicketImage = flight_image("ui_ticket", flyer);
+  flights->MagnifierImage = flight_image("emoji_magnifier", flyer);
+  flights->CompasImage = flight_image("emoji_compass", flyer);
+  flights->TimerImage = flight_image("emoji_hourglass", flyer);
 
   // The balances belong to the level screen; the home screen shows its own.
   build_header(*parts.level_screen, *ui_manager, *flights);

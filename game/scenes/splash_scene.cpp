@@ -13,7 +13,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/world/camera.hpp"
 #include "game/ads/orvanta.hpp"
-#include "game/scenes/home_builder_widgets.hpp"
+#include "game/scenes/kit/kit.hpp"
 #include "game/services/byte_brew_helper.hpp"
 #include "game/services/orvanta_apps_flyer.hpp"
 #include "game/services/set_firebase_defaults.hpp"
@@ -25,30 +25,10 @@
 
 namespace {
 
+using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
-
-using home_widgets::element;
-using home_widgets::image;
-
-ui::Text* splash_label(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
-                       const std::string& value) {
-  auto* rect = element(parent, name, anchor, size, position);
-  auto* t = rect->game_object().add_component<ui::Text>();
-  t->text = value;
-  t->raycast_target = false;
-  t->alignment = ui::Alignment::MiddleCenter;
-  return t;
-}
-
-void splash_button(GameObject& parent, const std::string& name, Vec2 position, const std::string& caption,
-                   std::function<void()> on_click) {
-  auto* rect = element(parent, name, {0.5f, 0.5f}, {360, 120}, position);
-  image(rect, engine::Color::rgba8(250, 190, 60));
-  rect->game_object().add_component<ui::Button>()->on_click.add(std::move(on_click));
-  splash_label(rect->game_object(), "Label", {0.5f, 0.5f}, {360, 120}, {}, caption);
-}
 
 Splash* build_splash_screen(engine::Engine& e) {
   GameObject* camera_object = e.create("Main Camera");
@@ -63,19 +43,18 @@ Splash* build_splash_screen(engine::Engine& e) {
   safe->game_object().add_component<SafeAreaScript>();
   GameObject& root = safe->game_object();
 
-  auto* background = element(root, "Background", {0.5f, 0.5f}, {1080, 1920});
-  image(background, engine::Color::rgba8(40, 60, 100))->raycast_target = false;
-  splash_label(root, "Title", {0.5f, 0.6f}, {900, 200}, {}, "Findables");
-  ui::Text* version = splash_label(root, "VersionText", {1, 0}, {300, 60}, {-170, 50}, "");
+  kit::backdrop(root, "Background", {.color = kit::theme::sky, .catches_taps = false});
+  kit::label(root, "Title",
+             {.place = {.anchor = {0.5f, 0.6f}, .size = {900, 200}}, .text = "Findables", .font_size = 120,
+              .color = Color::white(), .bold = true});
+  ui::Text* version = kit::label(root, "VersionText",
+                                 {.place = {.anchor = kit::at::bottom_right, .size = {300, 60}, .position = {-170, 50}},
+                                  .font_size = kit::theme::caption_size,
+                                  .color = Color::rgba8(255, 255, 255, 180)});
 
-  auto* loading = element(root, "Loading", {0.5f, 0.25f}, {700, 60});
-  image(loading, engine::Color::rgba8(20, 20, 30, 200))->raycast_target = false;
-  auto* fill_rect = element(loading->game_object(), "FillBar", {0.5f, 0.5f}, {680, 40});
-  ui::Image* fill = image(fill_rect, engine::Color::rgba8(90, 200, 90));
-  fill->type = ui::ImageType::Filled;
-  fill->fill_method = ui::FillMethod::Horizontal;
-  fill->raycast_target = false;
-  fill->set_fill_amount(0);
+  const kit::Bar loading =
+      kit::progress_bar(root, "Loading", {.place = {.anchor = {0.5f, 0.25f}, .size = {700, 60}}, .fill_name = "FillBar"});
+  ui::Image* fill = loading.fill;
 
   GameObject* splash_object = e.create("Splash");
   auto* splash = splash_object->add_component<Splash>();
@@ -83,22 +62,26 @@ Splash* build_splash_screen(engine::Engine& e) {
   loader->FillBar = fill;
   splash->myLoading = loader;
   splash->versionText = version;
-  splash->loading = &loading->game_object();
+  splash->loading = &loading.track->game_object();
 
-  auto* consent = element(root, "ConsentPanel", {0.5f, 0.5f}, {900, 900});
-  image(consent, engine::Color::rgba8(250, 250, 250));
-  splash_label(consent->game_object(), "Message", {0.5f, 0.75f}, {800, 300}, {},
-               "We use your data to show ads");
   engine::Ref<Splash> owner(splash);
-  splash_button(consent->game_object(), "AcceptButton", {0, -100}, "Accept", [owner] {
-    if (owner) owner->Accept();
-  });
-  splash_button(consent->game_object(), "NoThanksButton", {0, -250}, "No Thanks", [owner] {
-    if (owner) owner->NoThanks();
-  });
-  splash_button(consent->game_object(), "PrivacyPolicyButton", {0, -400}, "Privacy Policy", [owner] {
-    if (owner) owner->PrivacyPolicy();
-  });
+  const auto answer = [owner](void (Splash::*choice)()) {
+    return [owner, choice] {
+      if (auto* s = owner.get()) (s->*choice)();
+    };
+  };
+  auto* consent = kit::panel(root, "ConsentPanel", {.place = {.size = {900, 900}}});
+  kit::label(consent->game_object(), "Message",
+             {.place = {.anchor = {0.5f, 0.75f}, .size = {800, 300}}, .text = "We use your data to show ads",
+              .font_size = kit::theme::heading_size, .bold = true});
+  auto* choices = kit::column(consent->game_object(), "Choices",
+                              {.place = {.size = {360, 420}, .position = {0, -250}}, .spacing = 30});
+  for (const auto& [name, caption, choice, face] :
+       {std::tuple{"AcceptButton", "Accept", &Splash::Accept, kit::theme::go},
+        std::tuple{"NoThanksButton", "No Thanks", &Splash::NoThanks, kit::theme::secondary},
+        std::tuple{"PrivacyPolicyButton", "Privacy Policy", &Splash::PrivacyPolicy, kit::theme::secondary}})
+    kit::button(choices->game_object(), name,
+                {.place = {.size = {360, 120}}, .caption = caption, .face = face, .on_click = answer(choice)});
   consent->game_object().set_active(false);
   splash->consentPanel = &consent->game_object();
   return splash;

@@ -11,7 +11,8 @@
 #include "game/play/tutorial_views.hpp"
 #include "game/play/typewriter_effect.hpp"
 #include "game/play/ui_manager_trove.hpp"
-#include "game/scenes/home_builder_widgets.hpp"
+#include "game/scenes/kit/dim_behind.hpp"
+#include "game/scenes/kit/kit.hpp"
 
 namespace {
 
@@ -20,9 +21,7 @@ using engine::GameObject;
 using engine::Vec2;
 namespace tween = engine::tween;
 namespace ui = engine::ui;
-using namespace home_widgets;
 
-const Color tutorial_ink = Color::rgba8(44, 40, 70);
 
 const char* const intro_lines[] = {
     "Hi there! I'm Pal, and this is my toy room.",
@@ -33,24 +32,29 @@ const char* const intro_lines[] = {
 // A speech bubble: a rounded panel with a line of text.
 GameObject* bubble(GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
                    const std::string& text) {
-  auto* rect = element(parent, name, {0.5f, 0.5f}, size, position);
-  image(rect, Color::rgba8(255, 255, 255, 240), "ui_panel_rounded")->raycast_target = false;
-  label(rect->game_object(), "Text", {0.5f, 0.5f}, size - Vec2{60, 30}, {}, text, 46, tutorial_ink)->bold =
-      true;
+  auto* rect = kit::panel(parent, name,
+                          {.place = {.size = size, .position = position}, .color = Color::rgba8(255, 255, 255, 240),
+                           .catches_taps = false});
+  kit::label(rect->game_object(), "Text",
+             {.place = kit::fill(24), .text = text, .font_size = 46, .bold = true, .shrink_to_fit = true});
   return &rect->game_object();
 }
 
+constexpr Vec2 hand_size{170, 170};
+
 ui::Image* hand(GameObject& parent, const std::string& name, Vec2 position, float turn = 0) {
-  auto* img = picture(parent, name, {0.5f, 0.5f}, {170, 170}, position, "ui_hand");
+  auto* img = kit::picture(parent, name, {.place = {.size = hand_size, .position = position}, .sprite = "ui_hand"});
   img->transform().local_euler.z = turn;
   return img;
 }
 
 void build_views(TutorialViews& views, GameObject& panel) {
-  auto* logo_rect = element(panel, "TutorialLogo", {0.5f, 0.5f}, {700, 220}, {0, 420});
-  views.tutorialLogo = image(logo_rect, Color::rgba8(255, 176, 56), "ui_panel_rounded");
-  views.tutorialLogo->raycast_target = false;
-  label(logo_rect->game_object(), "Title", {0.5f, 0.5f}, {640, 160}, {}, "Findables", 90)->bold = true;
+  auto* logo_rect = kit::panel(panel, "TutorialLogo",
+                               {.place = {.size = {700, 220}, .position = {0, 420}}, .color = kit::theme::primary,
+                                .catches_taps = false});
+  views.tutorialLogo = logo_rect->game_object().get_component<ui::Image>();
+  kit::label(logo_rect->game_object(), "Title",
+             {.place = kit::fill(30), .text = "Findables", .font_size = 90, .color = Color::white(), .bold = true});
 
   // The first item sits at the middle of the view when the camera has landed on area 0.
   GameObject* info =
@@ -59,7 +63,7 @@ void build_views(TutorialViews& views, GameObject& panel) {
   info->set_active(false);
   views.TutInfoGp = info;
 
-  auto* hand_rect = element(panel, "TutInfoGpHand", {0.5f, 0.5f}, {170, 170}, {100, -150});
+  auto* hand_rect = kit::element(panel, "TutInfoGpHand", {.size = hand_size, .position = {100, -150}});
   GameObject& hand_root = hand_rect->game_object();
   hand_root.transform().local_scale = {0, 0, 0};
   auto* pointer = hand(hand_root, "Hand", {}, 20);
@@ -87,19 +91,15 @@ void build_views(TutorialViews& views, GameObject& panel) {
   bar_info->set_active(false);
   views.TutInfoBar = bar_info;
 
-  auto* zoom_root = element(panel, "ZoomTutorial", {0.5f, 0.5f}, {1080, 1920});
-  auto* zoom_rect = element(zoom_root->game_object(), "ZoomTutorialPanel", {0.5f, 0.5f}, {1080, 1920});
+  auto* zoom_root = kit::element(panel, "ZoomTutorial", {.size = kit::screen});
+  auto* zoom_rect = kit::element(zoom_root->game_object(), "ZoomTutorialPanel", kit::fill());
   auto* animator = zoom_rect->game_object().add_component<ui::Animator>();
   views.zoomTutorialPanel = animator;
   GameObject& zoom = zoom_rect->game_object();
   views.zoomTutorialLeftHand = hand(zoom, "LeftHand", {-90, -90}, 45);
   views.zoomTutorialRightHand = hand(zoom, "RightHand", {90, 90}, -135);
-  auto* info_rect = element(zoom, "ZoomInfo", {0.5f, 0.5f}, {860, 190}, {0, 420});
-  views.zoomTutorialInfoImage = image(info_rect, Color::rgba8(255, 255, 255, 240), "ui_panel_rounded");
-  views.zoomTutorialInfoImage->raycast_target = false;
-  label(info_rect->game_object(), "Text", {0.5f, 0.5f}, {800, 160}, {}, "Pinch with two fingers to zoom", 46,
-        tutorial_ink)
-      ->bold = true;
+  GameObject* info_rect = bubble(zoom, "ZoomInfo", {0, 420}, {860, 190}, "Pinch with two fingers to zoom");
+  views.zoomTutorialInfoImage = info_rect->get_component<ui::Image>();
   engine::Ref<ui::Image> left = views.zoomTutorialLeftHand, right = views.zoomTutorialRightHand;
   auto spread = [left, right](float distance) {
     for (auto [h, sign] : {std::pair{left, -1.0f}, std::pair{right, 1.0f}})
@@ -114,7 +114,7 @@ void build_views(TutorialViews& views, GameObject& panel) {
 }
 
 GameObject* build_intro(GameObject& canvas) {
-  auto* root = element(canvas, "IntroDialogue", {0.5f, 0.5f}, {1080, 1920});
+  auto* root = kit::element(canvas, "IntroDialogue", kit::fill());
   GameObject& dialogue = root->game_object();
   auto* typer = dialogue.add_component<TypewriterEffect>();
   dialogue.add_component<engine::AudioSource>();
@@ -124,16 +124,22 @@ GameObject* build_intro(GameObject& canvas) {
   engine::AudioClipPtr key = clips.get("typing");
   typer->typingSounds.push_back(key ? key : clips.add({"typing", 0.05}));
 
-  // The dimmed screen takes every tap while the dialogue shows.
-  auto* backdrop = element(dialogue, "BG", {0.5f, 0.5f}, {1080, 1920});
-  image(backdrop, Color::rgba8(10, 10, 30, 150));
+  // The dimmed screen stays whole while the box shrinks away; the clear layer over it takes
+  // every tap while the dialogue shows.
+  auto* dim = kit::backdrop(dialogue, "Dim", {.color = Color::rgba8(10, 10, 30), .catches_taps = false});
+  auto* backdrop = kit::backdrop(dialogue, "BG", {.color = Color::clear()});
+  auto* fade = dim->game_object().add_component<kit::DimBehind>();
+  fade->dialog = &backdrop->game_object();
+  fade->alpha = 150 / 255.f;
   engine::Ref<TypewriterEffect> ref(typer);
   backdrop->game_object().add_component<ui::Button>()->on_click.add([ref] {
     if (ref) ref->tabbtn();
   });
   typer->BG = &backdrop->game_object();
 
-  auto* pal = picture(backdrop->game_object(), "Pal", {0.5f, 0}, {300, 300}, {-330, 760}, "emoji_teddy");
+  auto* pal = kit::picture(backdrop->game_object(), "Pal",
+                           {.place = {.anchor = kit::at::bottom, .size = {300, 300}, .position = {-330, 760}},
+                            .sprite = "emoji_teddy"});
   auto* hop = pal->game_object().add_component<ui::Animator>();
   engine::Ref<ui::Image> pal_ref(pal);
   hop->add_trigger("Play", [pal_ref] {
@@ -143,12 +149,18 @@ GameObject* build_intro(GameObject& canvas) {
   });
   typer->plushpaltutoff.push_back(hop);
 
-  auto* box = element(backdrop->game_object(), "Box", {0.5f, 0}, {980, 380}, {0, 420});
-  image(box, Color::rgba8(255, 250, 240), "ui_panel_rounded")->raycast_target = false;
-  typer->uiText = label(box->game_object(), "Line", {0.5f, 0.5f}, {900, 300}, {}, "", 52, tutorial_ink,
-                        ui::Alignment::UpperLeft);
-  label(box->game_object(), "TapHint", {1, 0}, {300, 50}, {-170, 36}, "Tap to continue", 32,
-        Color::rgba8(150, 140, 170), ui::Alignment::MiddleRight);
+  auto* box = kit::panel(backdrop->game_object(), "Box",
+                         {.place = {.anchor = kit::at::bottom, .size = {980, 380}, .position = {0, 420}},
+                          .color = Color::rgba8(255, 250, 240),
+                          .catches_taps = false});
+  typer->uiText = kit::label(box->game_object(), "Line",
+                             {.place = kit::fill(40), .font_size = 52, .align = ui::Alignment::UpperLeft});
+  kit::label(box->game_object(), "TapHint",
+             {.place = {.anchor = kit::at::bottom_right, .size = {300, 50}, .position = {-170, 36}},
+              .text = "Tap to continue",
+              .font_size = kit::theme::caption_size,
+              .color = kit::theme::ink_soft,
+              .align = ui::Alignment::MiddleRight});
   backdrop->game_object().set_active(false);
   return &dialogue;
 }

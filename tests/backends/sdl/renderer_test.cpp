@@ -226,6 +226,51 @@ TEST_P(RendererTest, FilledImagesShowOnlyTheirFilledPart) {
   EXPECT_TRUE(at({bar.x + bar.w * 0.25f, bar.y + bar.h / 2}).near(grey));
 }
 
+// Stretched interface pictures, drawn in nine slices, on a canvas of their own.
+class SlicedPictureTest : public RendererTest {
+ protected:
+  SlicedPictureTest() { root = &engine::ui::create_canvas(engine, "Canvas")->game_object(); }
+  engine::ui::Image* add(const std::string& picture, Vec2 position, Vec2 size, Color color) {
+    auto* rect = render_scene::element(*root, picture, {0, 0}, position, size);
+    rect->pivot = {0, 0};
+    return render_scene::image(rect, render_scene::sprite(engine, picture), color);
+  }
+  engine::GameObject* root = nullptr;
+  engine::sdl::OffscreenCanvas sliced{{}, {"ui_bar", "ui_panel_rounded"}};
+};
+
+TEST_P(SlicedPictureTest, ALowFillIsAShortBarWithItsOwnRoundedEnd) {
+  const Color green = Color::rgba8(80, 220, 90);
+  auto* fill = add("ui_bar", {100, 400}, {1000, 120}, green);
+  fill->type = engine::ui::ImageType::Filled;
+  fill->fill_method = engine::ui::FillMethod::Horizontal;
+  fill->set_fill_amount(0.1f);
+  draw(sliced);
+  const engine::Rect shown = fill->rect_transform()->world_rect();
+  const float end = shown.x + shown.w * 0.1f;
+  EXPECT_TRUE(at({end - 3, shown.y + shown.h / 2}).near(green)) << "the fill reaches its end";
+  // A slice of the whole bar would end in a straight cut that fills this corner.
+  EXPECT_FALSE(at({end - 2, shown.y + 3}).near(green, 60)) << "the fill's end is rounded";
+  EXPECT_FALSE(at({end - 2, shown.y + shown.h - 3}).near(green, 60));
+}
+
+TEST_P(SlicedPictureTest, AStretchedPanelHasNoSeamsBetweenItsSlices) {
+  // Half-transparent, so a pixel that two slices both cover (or both miss) stands out; placed
+  // and sized off the pixel grid so the slice edges fall between pixels.
+  auto* panel = add("ui_panel_rounded", {100.7f, 300.3f}, {333.3f, 201.7f}, Color::rgba8(255, 255, 255, 128));
+  draw(sliced);
+  const engine::Rect r = panel->rect_transform()->world_rect();
+  const Rgb middle = at(r.center());
+  ASSERT_GT(middle.r, 60) << "the panel shows";
+  for (float x = r.x + 16; x < r.x + r.w - 16; x += 1)
+    ASSERT_EQ(at({x, r.center().y}).r, middle.r) << "across, at " << x - r.x;
+  for (float y = r.y + 16; y < r.y + r.h - 16; y += 1)
+    ASSERT_EQ(at({r.center().x, y}).r, middle.r) << "down, at " << y - r.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Quads, SlicedPictureTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Triangles" : "Copies"; });
+
 TEST_P(RendererTest, ScrollViewClipsItsContentToItsWindow) {
   scene = render_scene::build(engine, 0);
   draw();
