@@ -165,3 +165,12 @@ void LevelSelectionScript::updateLevel() {
     if (auto* card = entry.levelBtn.get(); card && !card->levelCompleted) card->levelLocked();
   if (LevelCardInfo* card = card_at(currentUnlockedNumber)) card->levelUnlocked();
 }
+
+int LevelSelectionScript::LatestUnlockedLevel() const {
+  int latest = 1;
+  for (const auto& entry : levelsData) {
+    if (entry.isLocked) break;
+    latest = entry.levelID + 1;
+  }
+  return latest;
+}

@@ -22,6 +22,7 @@
 #include "game/play/ui_manager_trove.hpp"
 #include "game/powerups/timer_compass.hpp"
 #include "game/rewards/daily_reward_manager.hpp"
+#include "game/scenes/game_play_wiring.hpp"
 #include "game/scenes/home_builder.hpp"
 #include "game/scenes/home_builder_widgets.hpp"
 #include "game/scenes/item_bar_builder.hpp"
@@ -183,8 +184,5 @@ void build_game_play_scene(engine::Scene&) {
   auto* controller = controller_object->add_component<LevelManagerTrove>();
   controller->Cam = camera;
   controller->typer = build_tutorial_views(*bar);
-  engine::Ref<LevelManagerTrove> controller_ref(controller);
-  camera->picked.add([controller_ref](const engine::world::PickHit& hit) {
-    if (controller_ref) controller_ref->OnPickItemLM(hit);
-  });
+  wire_game_play(*gm, *bar, *controller, *camera);
 }
