@@ -60,7 +60,7 @@ void UIManagerTrove::OpenHome(bool tutorialPlayed) {
 }
 
 void UIManagerTrove::SetDailyDaskButtonWithFirebase() {
-  set_shown(dailyMissionBtn, service_calls::remote_bool("DailyMissionButtonEnabled", true));
+  set_shown(dailyMissionBtn, service_calls::tuning::DailyMissionButtonEnabled());
 }
 
 void UIManagerTrove::SetAppericiatePanel() {
@@ -219,8 +219,7 @@ void UIManagerTrove::on_frame() {
 void UIManagerTrove::CloseAppericiation() {
   set_shown(Appericiatepanel, false);
   if (prefs::sound_on()) engine::log::info("SoundsManager.PlayButtonSound");
-  if (service_calls::remote_bool("ForcedAds", true))
-    service_calls::show_interstitial("Default", "Appericiationclosed");
+  if (service_calls::tuning::ForcedAds()) service_calls::show_interstitial("Default", "Appericiationclosed");
 }
 
 void UIManagerTrove::CloseOutOfCashPanel() { set_shown(notEnoughCoins, false); }
@@ -266,7 +265,7 @@ void UIManagerTrove::BackToHomeForNext() {
   }
   leave_level();
   if (auto* ads = Orvanta::instance_or_null()) ads->ShowRateUsDialog(GameData::GetLevelNumber() + 1);
-  if (GameManager::current_mode() != GameMode::Regular && service_calls::remote_bool("ForcedAds", true))
+  if (GameManager::current_mode() != GameMode::Regular && service_calls::tuning::ForcedAds())
     service_calls::show_interstitial("Default", "BacktoMenu");
 }
 
