@@ -15,6 +15,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/player_pref_keys.hpp"
 #include "game/core/prefs.hpp"
+#include "game/modes/level_catalogue.hpp"
 #include "game/modes/level_selection_script.hpp"
 #include "game/modes/simple_levels_level_manager.hpp"
 #include "game/play/level_complete_manager.hpp"
@@ -34,9 +35,6 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
-
-const char* const regular_level_names[] = {"Plush_Pals", "cutie_pie", "blocky",   "islands",
-                                           "mice_world", "beach",     "city_park"};
 
 using home_widgets::element;
 using home_widgets::image;
@@ -148,12 +146,6 @@ UIManagerTrove* build_interface(engine::Engine& e) {
 
 }  // namespace
 
-std::vector<LevelPathAndNames> regular_level_paths() {
-  std::vector<LevelPathAndNames> paths;
-  for (const char* name : regular_level_names) paths.push_back({name, std::string("levels/") + name});
-  return paths;
-}
-
 void build_game_play_scene(engine::Scene&) {
   engine::Engine& e = engine::Engine::current();
   e.service<ui::EventSystem>();
@@ -175,7 +167,7 @@ void build_game_play_scene(engine::Scene&) {
   GameObject* starter_object = e.create("SimpleLevels_LevelManager", managers);
   auto* starter = starter_object->add_component<SimpleLevels_LevelManager>();
   starter->UI = bar;
-  starter->withCloudsLevels = regular_level_paths();
+  starter->withCloudsLevels = e.service<LevelCatalogue>().paths(LevelKind::Regular);
   for (const auto& level : starter->withCloudsLevels)
     starter->withCloudsLevelsPath.push_back(level.levelPath);
   gm->levelManagers[0] = starter;

@@ -10,10 +10,10 @@
 #include "engine/ui/scroll_rect.hpp"
 #include "game/modes/content_view_handler_script.hpp"
 #include "game/modes/home_currency_header.hpp"
+#include "game/modes/level_catalogue.hpp"
 #include "game/modes/level_card_info.hpp"
 #include "game/modes/level_progress_bar.hpp"
 #include "game/modes/level_selection_script.hpp"
-#include "game/scenes/game_play_scene.hpp"
 #include "game/scenes/home_builder_widgets.hpp"
 
 namespace {
@@ -25,30 +25,6 @@ namespace ui = engine::ui;
 using namespace home_widgets;
 
 constexpr float card_width = 960, card_height = 210;
-
-struct CardLook {
-  const char* levelName;
-  const char* shown;
-  const char* picture;
-  Color tint;
-};
-
-// The level records as the editor would hold them, in the starters' path order.
-const CardLook card_looks[] = {
-    {"Plush_Pals", "Plush Pals", "emoji_teddy", Color::rgba8(255, 214, 232)},
-    {"cutie_pie", "Cutie Pie", "emoji_cupcake", Color::rgba8(255, 226, 200)},
-    {"blocky", "Blocky Toys", "emoji_bricks", Color::rgba8(210, 228, 255)},
-    {"islands", "Sunny Islands", "emoji_island", Color::rgba8(200, 240, 236)},
-    {"mice_world", "Mice World", "emoji_mouse", Color::rgba8(236, 226, 210)},
-    {"beach", "Lazy Beach", "emoji_beach_umbrella", Color::rgba8(255, 240, 196)},
-    {"city_park", "City Park", "emoji_fountain", Color::rgba8(214, 240, 204)},
-};
-
-const CardLook* look_of(const std::string& name) {
-  for (const auto& look : card_looks)
-    if (name == look.levelName) return &look;
-  return nullptr;
-}
 
 void build_header(GameObject& home) {
   auto* bar = element(home, "CurrencyHeader", {0.5f, 1}, {1080, 170}, {0, -85});
@@ -66,16 +42,15 @@ void build_header(GameObject& home) {
   }
 }
 
-LevelCardInfo* build_card(GameObject& content, const LevelPathAndNames& level, int base_index) {
-  const CardLook* look = look_of(level.levelName);
-  auto* rect = element(content, level.levelName, {0.5f, 1}, {card_width, card_height});
+LevelCardInfo* build_card(GameObject& content, const CatalogueLevel& level, int base_index) {
+  auto* rect = element(content, level.name, {0.5f, 1}, {card_width, card_height});
   GameObject& card_object = rect->game_object();
-  image(rect, look ? look->tint : Color::white(), "ui_panel_rounded");
+  image(rect, level.cardTint, "ui_panel_rounded");
   auto* button = card_object.add_component<ui::Button>();
   auto* card = card_object.add_component<LevelCardInfo>();
   card->cardButton = button;
   card->levelIndex = base_index;
-  card->Name = level.levelName;
+  card->Name = level.name;
   engine::Ref<LevelCardInfo> ref(card);
   // A regular card clears the word flag before its level starts.
   button->on_click.add([ref] {
@@ -88,9 +63,9 @@ LevelCardInfo* build_card(GameObject& content, const LevelPathAndNames& level, i
   auto* frame = element(card_object, "PictureFrame", {0, 0.5f}, {176, 176}, {108, 0});
   image(frame, Color::rgba8(255, 255, 255, 200), "ui_panel_rounded")->raycast_target = false;
   card->levelImageBG =
-      picture(frame->game_object(), "Picture", {0.5f, 0.5f}, {140, 140}, {}, look ? look->picture : "");
+      picture(frame->game_object(), "Picture", {0.5f, 0.5f}, {140, 140}, {}, level.picture);
   const Color ink = Color::rgba8(44, 40, 70);
-  card->levelName = label(card_object, "Name", {0, 1}, {520, 70}, {480, -52}, look ? look->shown : "", 54,
+  card->levelName = label(card_object, "Name", {0, 1}, {520, 70}, {480, -52}, level.displayName, 54,
                           ink, ui::Alignment::MiddleLeft);
   card->levelName->bold = true;
   card->progressText = label(card_object, "ProgressText", {0, 0}, {520, 50}, {480, 92}, "", 36,
@@ -160,13 +135,12 @@ LevelSelectionScript* build_home_screen(GameObject& home) {
 
   auto* list = view->game_object().add_component<LevelSelectionScript>();
   list->contentScript = scroller;
-  const auto levels = regular_level_paths();
+  const auto levels = home.engine().service<LevelCatalogue>().of_kind(LevelKind::Regular);
   for (std::size_t i = 0; i < levels.size(); ++i) {
     LevelCardInfo* card = build_card(content->game_object(), levels[i], static_cast<int>(i));
-    const CardLook* look = look_of(levels[i].levelName);
-    list->levelCards.push_back({levels[i].levelName, card});
-    list->_levelsData.push_back({levels[i].levelName, look ? look->shown : levels[i].levelName,
-                                 "Find the hidden items", look ? look->picture : "", true, 0});
+    list->levelCards.push_back({levels[i].name, card});
+    list->_levelsData.push_back(
+        {levels[i].name, levels[i].displayName, "Find the hidden items", levels[i].picture, true, 0});
   }
   return list;
 }
