@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/engine.hpp"
 #include "game/core/game_data.hpp"
 #include "game/core/prefs.hpp"
 
@@ -47,5 +48,6 @@ void GameCurrencyHandler::add_coins(int amount) {
 void GameCurrencyHandler::UpdateUI() { RefreshHeader(); }
 
 void GameCurrencyHandler::RefreshHeader() {
-  balancesChanged.invoke(GameData::GetCoins(), GameData::GetTickets());
+  if (auto* run = engine::Engine::current_or_null())
+    run->service<BalanceAnnouncements>().changed.invoke(GameData::GetCoins(), GameData::GetTickets());
 }

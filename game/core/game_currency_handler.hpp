@@ -5,6 +5,13 @@
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
 
+// Raised with the stored coins and tickets whenever the header should show them; the header
+// listens for as long as it exists, so paying works with or without one. One per run (an engine
+// service), so a header left behind by a crashed run is never called by the next.
+struct BalanceAnnouncements {
+  engine::Event<int, int> changed;
+};
+
 class GameCurrencyHandler : public engine::Component {
  public:
   static inline GameCurrencyHandler* instance = nullptr;
@@ -14,9 +21,6 @@ class GameCurrencyHandler : public engine::Component {
   int Tikcets = 0;
   // Run before the first frame; the handler's own header refresh is the first listener.
   engine::Event<> Update_;
-  // Raised with the stored coins and tickets whenever the header should show them; the header
-  // listens for as long as it exists, so paying works with or without one.
-  static inline engine::Event<int, int> balancesChanged;
 
   // Adds (or, when negative, takes) coins; the balance never goes below 0.
   void AddToCoins(int amount);

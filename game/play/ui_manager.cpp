@@ -31,7 +31,7 @@ void slide(const engine::Ref<engine::ui::RectTransform>& header, float y, float 
 
 void UIManager::on_created() {
   instance = this;
-  balances_listener_ = GameCurrencyHandler::balancesChanged.add(
+  balances_listener_ = engine().service<BalanceAnnouncements>().changed.add(
       [this](int coins, int tickets) { ShowBalances(coins, tickets); });
   AnimateGamePlayLevelNumber(header_hidden_y, 0, Ease::Linear);
   AnimateCoinTextParent(header_hidden_y, 0, Ease::Linear);
@@ -61,7 +61,7 @@ void UIManager::on_hidden() {
 }
 
 void UIManager::on_destroyed() {
-  GameCurrencyHandler::balancesChanged.remove(balances_listener_);
+  engine().service<BalanceAnnouncements>().changed.remove(balances_listener_);
   if (instance == this) instance = nullptr;
 }
 
