@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/json/outside.hpp"
 #include "engine/store/settings_store.hpp"
 
 namespace sdk {
@@ -106,7 +107,9 @@ std::uint64_t EventLog::record(const std::string& service, const std::string& na
     return 0;
   sqlite3_stmt* insert = db_->insert;
   sqlite3_reset(insert);
-  const std::string params_text = nlohmann::json(params).dump();
+  // Parameters carry outside text (served values, item names): never let a stray byte throw.
+  const std::string params_text =
+      nlohmann::json(params).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   sqlite3_bind_text(insert, 1, service.c_str(), -1, SQLITE_TRANSIENT);
   sqlite3_bind_text(insert, 2, name.c_str(), -1, SQLITE_TRANSIENT);
   sqlite3_bind_text(insert, 3, params_text.c_str(), -1, SQLITE_TRANSIENT);
@@ -129,9 +132,11 @@ std::vector<engine::RecordedEvent> EventLog::since(std::uint64_t after) const {
     e.seq = static_cast<std::uint64_t>(sqlite3_column_int64(query.get(), 0));
     e.service = column_text(query.get(), 1);
     e.name = column_text(query.get(), 2);
-    const auto params = nlohmann::json::parse(column_text(query.get(), 3), nullptr, false);
+    const auto params = engine::json::parse_outside(column_text(query.get(), 3));
     if (params.is_object())
-      for (const auto& [k, v] : params.items()) e.params[k] = v.is_string() ? v.get<std::string>() : v.dump();
+      for (const auto& [k, v] : params.items())
+        e.params[k] = v.is_string() ? v.get<std::string>()
+                                    : v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     out.push_back(std::move(e));
   }
   return out;
