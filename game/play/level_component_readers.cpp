@@ -1,5 +1,10 @@
 #include "game/play/level_component_readers.hpp"
 
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/core/sprite.hpp"
 #include "engine/world/component_readers.hpp"
 #include "game/modes/level_info.hpp"
@@ -37,12 +42,41 @@ void read_level_info(engine::GameObject& o, const json& fields, data::LinkContex
 }
 
 engine::Vec3 read_position(const json& value) {
-  if (!value.is_array() || value.size() < 2 || !value[0].is_number() || !value[1].is_number()) return {};
-  const float z = value.size() > 2 && value[2].is_number() ? value[2].get<float>() : 0.f;
+  if (!value.is_array() || value.size() < 2 || !data::fits_float(value[0]) || !data::fits_float(value[1]))
+    return {};
+  const float z = value.size() > 2 && data::fits_float(value[2]) ? value[2].get<float>() : 0.f;
   return {value[0].get<float>(), value[1].get<float>(), z};
 }
 
+// Finds needed to open each next area: counted finds, so whole numbers from 1 on. A level with any
+// other threshold could never be played as drawn (a bar reading "0/-5", an area that opens at once
+// or never), so its AreaHolder is refused and the level does not load.
+constexpr int most_finds_to_open = 100000;
+
+std::optional<std::vector<int>> read_thresholds(const json& list, std::string& problem) {
+  std::vector<int> thresholds;
+  for (const auto& n : list) {
+    const double v = n.is_number() ? n.get<double>() : 0;
+    if (!(v >= 1 && v <= most_finds_to_open) || std::trunc(v) != v) {
+      problem = "area threshold " + n.dump(-1, ' ', false, json::error_handler_t::replace) +
+                " is not a whole number from 1 to " + std::to_string(most_finds_to_open);
+      return std::nullopt;
+    }
+    thresholds.push_back(static_cast<int>(v));
+  }
+  return thresholds;
+}
+
 void read_area_holder(engine::GameObject& o, const json& fields, data::LinkContext& ctx) {
+  std::string problem;
+  const auto props_it = fields.find("areaProps");
+  const bool has_props = props_it != fields.end() && props_it->is_object();
+  const auto thresholds = has_props ? read_thresholds(list_field(*props_it, "AreaObjNum"), problem)
+                                    : std::optional<std::vector<int>>(std::vector<int>{});
+  if (!thresholds) {
+    ctx.problem("AreaHolder on " + o.name() + " refused: " + problem);
+    return;
+  }
   auto* holder = o.add_component<AreaHolder>();
   link_object(ctx, fields, "Plane", holder->Plane);
   link_object(ctx, fields, "MagnifyingCircle", holder->MagnifyingCircle);
@@ -59,8 +93,7 @@ void read_area_holder(engine::GameObject& o, const json& fields, data::LinkConte
   for (std::size_t i = 0; i < animated.size(); ++i)
     link_component(ctx, animated[i], holder->spriteRendererDataList[i]);
 
-  const auto props_it = fields.find("areaProps");
-  if (props_it == fields.end() || !props_it->is_object()) {
+  if (!has_props) {
     ctx.problem("AreaHolder on " + o.name() + " has no areaProps");
     return;
   }
@@ -68,8 +101,7 @@ void read_area_holder(engine::GameObject& o, const json& fields, data::LinkConte
   AreaProps& areas = holder->areaProps;
   areas.isPopable = data::read_bool(props, "isPopable", false);
   for (const auto& p : list_field(props, "AreaPos")) areas.AreaPos.push_back(read_position(p));
-  for (const auto& n : list_field(props, "AreaObjNum"))
-    areas.AreaObjNum.push_back(n.is_number() ? n.get<int>() : 0);
+  areas.AreaObjNum = *thresholds;
   const auto& colliders = list_field(props, "areaColliders");
   areas.areaColliders.resize(colliders.size());
   for (std::size_t i = 0; i < colliders.size(); ++i)
