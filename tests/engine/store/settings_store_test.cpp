@@ -204,8 +204,8 @@ TEST_F(StoreTest, AFileRemovedWhileInUseIsWrittenAfreshAtTheNextSave) {
   EXPECT_EQ(on_disk(), (std::vector<Entry>{{"coins", 40}, {"level", 12}, {"theme", std::string("attic")}}));
 }
 
-// No folder to hold the file: the game plays on in memory, each save says why it failed and keeps
-// the changes, and once the folder exists a save writes everything.
+// No folder to hold the file: the game plays on in memory, says why once, keeps the changes
+// through failing saves, and once the folder exists a save writes everything.
 TEST_F(StoreTest, AnUnreachableFileKeepsChangesPendingUntilASaveSucceeds) {
   const fs::path nested = folder / "not-yet" / "settings.db";
   SettingsStore store;
@@ -215,7 +215,8 @@ TEST_F(StoreTest, AnUnreachableFileKeepsChangesPendingUntilASaveSucceeds) {
 
   store.set_int("stars", 3);
   EXPECT_FALSE(store.save());
-  EXPECT_EQ(errors().size(), 2u);
+  EXPECT_FALSE(store.save());
+  EXPECT_EQ(errors().size(), 1u);
   EXPECT_TRUE(store.has_unsaved_changes());
 
   fs::create_directories(nested.parent_path());
