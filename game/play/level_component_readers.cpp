@@ -1,6 +1,5 @@
 #include "game/play/level_component_readers.hpp"
 
-#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "game/play/area_reveal.hpp"
 #include "game/play/area_wise_findables.hpp"
 #include "game/play/env_object_to_find.hpp"
+#include "game/play/level_thresholds.hpp"
 
 namespace {
 
@@ -48,30 +48,11 @@ engine::Vec3 read_position(const json& value) {
   return {value[0].get<float>(), value[1].get<float>(), z};
 }
 
-// Finds needed to open each next area: counted finds, so whole numbers from 1 on. A level with any
-// other threshold could never be played as drawn (a bar reading "0/-5", an area that opens at once
-// or never), so its AreaHolder is refused and the level does not load.
-constexpr int most_finds_to_open = 100000;
-
-std::optional<std::vector<int>> read_thresholds(const json& list, std::string& problem) {
-  std::vector<int> thresholds;
-  for (const auto& n : list) {
-    const double v = n.is_number() ? n.get<double>() : 0;
-    if (!(v >= 1 && v <= most_finds_to_open) || std::trunc(v) != v) {
-      problem = "area threshold " + n.dump(-1, ' ', false, json::error_handler_t::replace) +
-                " is not a whole number from 1 to " + std::to_string(most_finds_to_open);
-      return std::nullopt;
-    }
-    thresholds.push_back(static_cast<int>(v));
-  }
-  return thresholds;
-}
-
 void read_area_holder(engine::GameObject& o, const json& fields, data::LinkContext& ctx) {
   std::string problem;
   const auto props_it = fields.find("areaProps");
   const bool has_props = props_it != fields.end() && props_it->is_object();
-  const auto thresholds = has_props ? read_thresholds(list_field(*props_it, "AreaObjNum"), problem)
+  const auto thresholds = has_props ? read_area_thresholds(list_field(*props_it, "AreaObjNum"), problem)
                                     : std::optional<std::vector<int>>(std::vector<int>{});
   if (!thresholds) {
     ctx.problem("AreaHolder on " + o.name() + " refused: " + problem);
