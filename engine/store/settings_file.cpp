@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/store/sqlite_name.hpp"
+
 namespace engine::store {
 
 // Prepared statements outlive open() as members of SettingsFile::Statements, and a member's type
@@ -217,7 +219,9 @@ SettingsFile::OpenResult SettingsFile::open(const std::filesystem::path& path, V
   }
 
   ConnectionGuard connection;
-  int rc = sqlite3_open_v2(path.c_str(), &connection.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const SqliteName name = sqlite_name(path);
+  int rc = sqlite3_open_v2(name.name.c_str(), &connection.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                           name.vfs);
   if (rc != SQLITE_OK) return fail(error_of(connection.db, rc));
   sqlite3* db = connection.db;
   sqlite3_extended_result_codes(db, 1);

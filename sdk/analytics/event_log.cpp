@@ -9,6 +9,7 @@
 #include "engine/core/log.hpp"
 #include "engine/json/outside.hpp"
 #include "engine/store/settings_store.hpp"
+#include "engine/store/sqlite_name.hpp"
 
 namespace sdk {
 
@@ -18,7 +19,8 @@ struct EventLog::Db {
   sqlite3_stmt* insert = nullptr;
   ~Db() {
     sqlite3_finalize(insert);
-    if (handle) sqlite3_close(handle);
+    // _v2: a statement still being finalised by its owner closes the connection when it goes.
+    if (handle) sqlite3_close_v2(handle);
   }
 };
 
@@ -98,7 +100,9 @@ EventLog::OpenAttempt EventLog::try_open(const std::filesystem::path& file) {
     return attempt;
   };
   sqlite3* db = nullptr;
-  const int opened = sqlite3_open(file.c_str(), &db);
+  const engine::store::SqliteName name = engine::store::sqlite_name(file);
+  const int opened =
+      sqlite3_open_v2(name.name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, name.vfs);
   db_->handle = db;
   if (opened != SQLITE_OK) return failed(opened, db ? sqlite3_errmsg(db) : sqlite3_errstr(opened));
   sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);

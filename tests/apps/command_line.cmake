@@ -29,3 +29,13 @@ check(2 "is not a file" --headless --script /dev/zero)
 check(2 "not a regular file" --headless --profile /dev/zero)
 check(1 "No space left on device" --headless --demo-seconds 0.1 --screenshot-after 0.1 --screenshot /dev/full)
 check(0 "Demo finished after 6 frames" --headless --demo-seconds 0.1)
+
+# A data folder deep in a long path keeps the player's store.
+set(deep "${WORK_DIR}/deep")
+string(REPEAT "/dddddddddddddddddddddddddddddddddddddddddddddddddd" 12 levels)
+set(deep "${deep}${levels}")
+execute_process(COMMAND "${FINDABLES}" --headless --demo-seconds 0.1 --data-dir "${deep}" TIMEOUT 60
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL 0 OR NOT EXISTS "${deep}/settings.db" OR "${out}${err}" MATCHES "cannot open")
+  message(SEND_ERROR "a long data folder: exit ${code}, output:\n${out}${err}")
+endif()

@@ -161,4 +161,18 @@ TEST_F(EventLogTest, WithoutAFileTheLogRunsInMemory) {
   EXPECT_EQ(log.since(1).at(0).name, "b");
 }
 
+TEST_F(EventLogTest, AFolderDeepInALongPathHoldsTheLog) {
+  std::filesystem::path deep = folder;
+  while (deep.native().size() < 900) deep /= std::string(60, 'd');
+  std::filesystem::create_directories(deep);
+  {
+    sdk::EventLog log(deep / sdk::EventLog::file_name);
+    EXPECT_FALSE(log.in_memory());
+    EXPECT_EQ(log.record("firebase", "LevelStart"), 1u);
+  }
+  sdk::EventLog reopened(deep / sdk::EventLog::file_name);
+  EXPECT_EQ(reopened.last_seq(), 1u);
+  EXPECT_FALSE(ring->contains_since(0, "Analytics event log"));
+}
+
 }  // namespace

@@ -224,4 +224,27 @@ TEST_F(StoreTest, AnUnreachableFileKeepsChangesPendingUntilASaveSucceeds) {
   EXPECT_EQ(SettingsStore(nested).get_int("stars"), 3);
 }
 
+// The system takes paths of thousands of bytes; SQLite alone stops at 512.
+TEST_F(StoreTest, AFolderDeepInALongPathHoldsTheStoreLikeAnyOther) {
+  fs::path deep = folder;
+  while (deep.native().size() < 900) deep /= std::string(60, 'd');
+  fs::create_directories(deep);
+  const fs::path file = deep / "settings.db";
+  {
+    SettingsStore store;
+    EXPECT_EQ(store.open(file), OpenOutcome::Created);
+    store.set_int("Coins", 120);
+    ASSERT_TRUE(store.save());
+    store.set_string("Theme", "attic");
+    ASSERT_TRUE(store.save());
+  }
+  {
+    SettingsStore reopened;
+    EXPECT_EQ(reopened.open(file), OpenOutcome::Opened);
+    EXPECT_EQ(reopened.entries(), (std::vector<Entry>{{"Coins", 120}, {"Theme", std::string("attic")}}));
+  }
+  EXPECT_TRUE(errors().empty());
+  EXPECT_FALSE(fs::exists(deep / "settings.db-wal")) << "closed cleanly, through the same short name";
+}
+
 }  // namespace
