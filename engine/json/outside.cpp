@@ -1,6 +1,8 @@
 #include "engine/json/outside.hpp"
 
+#include <cmath>
 #include <exception>
+#include <limits>
 
 namespace engine::json {
 
@@ -49,6 +51,12 @@ nlohmann::json parse_outside(std::string_view text) {
   nlohmann::json document;
   std::string error;
   return parse_outside(text, document, error) ? document : nlohmann::json(nlohmann::json::value_t::discarded);
+}
+
+bool fits_float(const nlohmann::json& value) {
+  if (!value.is_number()) return false;
+  const double v = value.get<double>();
+  return std::isfinite(v) && std::abs(v) <= std::numeric_limits<float>::max();
 }
 
 }  // namespace engine::json

@@ -27,4 +27,8 @@ bool parse_outside(std::string_view text, nlohmann::json& out, std::string& erro
 // when the text is too deep or is not JSON, as nlohmann's non-throwing parse gives.
 nlohmann::json parse_outside(std::string_view text);
 
+// True for a number a float can hold. Outside numbers become floats only through this: a double
+// beyond a float's range has no float value, and converting it is undefined.
+bool fits_float(const nlohmann::json& value);
+
 }  // namespace engine::json

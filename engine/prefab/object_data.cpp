@@ -9,12 +9,7 @@
 
 namespace engine::data {
 
-bool fits_float(const nlohmann::json& value) {
-  if (!value.is_number()) return false;
-  // A double beyond a float's range has no float value: converting it is undefined.
-  const double v = value.get<double>();
-  return std::isfinite(v) && std::abs(v) <= std::numeric_limits<float>::max();
-}
+using json::fits_float;
 
 void LinkContext::link(const std::string& id, std::function<void(GameObject*)> assign) {
   pending_.push_back({id, std::move(assign)});

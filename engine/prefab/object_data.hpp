@@ -71,8 +71,6 @@ class ObjectBuilder {
   const ComponentReaders& readers_;
 };
 
-// True for a number a float can hold; readers turn JSON numbers into floats only through this.
-bool fits_float(const nlohmann::json& value);
 // Reads helpers for readers: a field of the wanted type and range, or the fallback.
 float read_float(const nlohmann::json& j, const char* key, float fallback);
 int read_int(const nlohmann::json& j, const char* key, int fallback);

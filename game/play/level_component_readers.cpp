@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/sprite.hpp"
+#include "engine/json/outside.hpp"
 #include "engine/world/component_readers.hpp"
 #include "game/modes/level_info.hpp"
 #include "game/play/area_holder.hpp"
@@ -42,9 +43,10 @@ void read_level_info(engine::GameObject& o, const json& fields, data::LinkContex
 }
 
 engine::Vec3 read_position(const json& value) {
-  if (!value.is_array() || value.size() < 2 || !data::fits_float(value[0]) || !data::fits_float(value[1]))
+  if (!value.is_array() || value.size() < 2 || !engine::json::fits_float(value[0]) ||
+      !engine::json::fits_float(value[1]))
     return {};
-  const float z = value.size() > 2 && data::fits_float(value[2]) ? value[2].get<float>() : 0.f;
+  const float z = value.size() > 2 && engine::json::fits_float(value[2]) ? value[2].get<float>() : 0.f;
   return {value[0].get<float>(), value[1].get<float>(), z};
 }
 

@@ -90,7 +90,8 @@ void FirebaseManager::read_ltv_thresholds() {
   if (!doc.is_object() || !doc.contains("ltvjson") || !doc["ltvjson"].is_object()) return;
   const auto& record = doc["ltvjson"];
   auto read = [&record](const char* name, float& into) {
-    if (auto it = record.find(name); it != record.end() && it->is_number()) into = it->get<float>();
+    if (auto it = record.find(name); it != record.end() && engine::json::fits_float(*it))
+      into = it->get<float>();
   };
   LTVData parsed;
   read("AdLTV_OneDay_Top10Percent", parsed.AdLTV_OneDay_Top10Percent);
