@@ -71,10 +71,10 @@ OpenOutcome SettingsStore::connect(bool first) {
   if (!existed) remove_orphaned_companions(path_);
   ValueMap loaded;
   SettingsFile::OpenResult opened = SettingsFile::open(path_, &loaded);
-  for (const std::string& key : opened.dropped) {
+  for (const std::string& key : first ? opened.dropped : std::vector<std::string>{}) {
     log::error(fmt::format("settings: dropped \"{}\" from {}: a stored value of unknown type",
                            json::replace_invalid_utf8(key), path_.string()));
-    if (!values_.contains(key)) dirty_.insert(key);  // deleted from the file at the next save
+    dirty_.insert(key);  // deleted from the file at the next save
   }
   if (opened.values_read || !existed) take_in(std::move(loaded), first);
   if (opened.file) {
@@ -84,10 +84,15 @@ OpenOutcome SettingsStore::connect(bool first) {
     return existed ? OpenOutcome::Opened : OpenOutcome::Created;
   }
   if (existed && opened.damaged) return keep_aside_and_recreate(opened.problem, first);
-  report_trouble(fmt::format(
-      "cannot open {} ({}); {}, keeping the file and retrying at each save", path_.string(), opened.problem,
-      opened.values_read ? fmt::format("playing on with the {} settings read", values_.size())
-                         : std::string("settings stay in memory")));
+  if (!existed) {
+    report_trouble(fmt::format("cannot create {} ({}); settings stay in memory, retrying at each save",
+                               path_.string(), opened.problem));
+  } else {
+    report_trouble(fmt::format(
+        "cannot open {} ({}); {}, keeping the file and retrying at each save", path_.string(), opened.problem,
+        opened.values_read ? fmt::format("playing on with the {} settings read", values_.size())
+                           : std::string("settings stay in memory")));
+  }
   return OpenOutcome::MemoryOnly;
 }
 

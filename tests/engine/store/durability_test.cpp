@@ -150,7 +150,7 @@ TEST_F(StoreTest, AFullDiskAtTheStartKeepsTheFileAndSavesOnceSpaceIsBack) {
     limit.rlim_cur = 0;
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 11;
     SettingsStore store;
-    if (store.open(file(), store_test::fixed_stamp()) == engine::store::OpenOutcome::Replaced) return 12;
+    if (store.open(file(), store_test::fixed_stamp()) != engine::store::OpenOutcome::MemoryOnly) return 12;
     store.set_int("Coins", 130);
     for (int save = 0; save < 5; ++save)
       if (store.save()) return 13;
