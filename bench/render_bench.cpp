@@ -27,7 +27,7 @@ struct StillScene {
     scene = render_scene::build(engine, static_cast<int>(state.range(0)), state.range(1) != 0,
                                 static_cast<float>(state.range(2)) / 100.f);
     engine.step(1.0 / 60);
-    for (int i = 0; i < 40; ++i) canvas.draw(engine);
+    for (int i = 0; i < 60; ++i) canvas.draw(engine);
   }
   engine::Engine engine;
   engine::sdl::OffscreenCanvas canvas;
@@ -134,9 +134,19 @@ void BM_WindowFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowFrame)->Args({2000, 1, 60})->Args({2000, 1, 20})->Unit(benchmark::kMillisecond);
 
-BENCHMARK(BM_RenderZoomingFrame)->Args({2000, 0, 20})->Args({2000, 1, 20})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderPinchFrame)->Args({2000, 0, 20})->Args({2000, 1, 20})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderPanningFrame)->Args({2000, 1, 20})->Unit(benchmark::kMillisecond);
+// Moving views run for a few of their back-and-forth cycles, so that a frame's cost includes its
+// share of making the pictures a zoom needs and not only the first frames of it.
+BENCHMARK(BM_RenderZoomingFrame)
+    ->Args({2000, 0, 20})
+    ->Args({2000, 1, 20})
+    ->MinTime(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderPinchFrame)
+    ->Args({2000, 0, 20})
+    ->Args({2000, 1, 20})
+    ->MinTime(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderPanningFrame)->Args({2000, 1, 20})->MinTime(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RestingFrame)->Args({2000, 1, 20})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -117,7 +117,10 @@ CopyCache::Size* CopyCache::make(SDL_Renderer* renderer, const CopyLook& look, i
   const int cw = static_cast<int>(std::ceil(w * c + h * s)) + 2;
   const int ch = static_cast<int>(std::ceil(w * s + h * c)) + 2;
   const std::int64_t pixels = static_cast<std::int64_t>(cw) * ch;
-  if (made_pixels_ + pixels > made_pixels_per_frame || bytes_ + pixels * 4 > byte_budget_) return nullptr;
+  // The first picture of a frame is made whatever its size: one larger than a frame's share
+  // would otherwise never be made.
+  const bool over_share = made_pixels_ > 0 && made_pixels_ + pixels > made_pixels_per_frame;
+  if (over_share || bytes_ + pixels * 4 > byte_budget_) return nullptr;
   SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, cw, ch);
   if (!made) return nullptr;
 

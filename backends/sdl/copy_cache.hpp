@@ -38,7 +38,7 @@ struct KeptCopy {
 
 class CopyCache {
  public:
-  static constexpr std::int64_t default_byte_budget = 64ll * 1024 * 1024;
+  static constexpr std::int64_t default_byte_budget = 96ll * 1024 * 1024;
 
   explicit CopyCache(std::int64_t byte_budget = default_byte_budget) : byte_budget_(byte_budget) {}
   CopyCache(const CopyCache&) = delete;

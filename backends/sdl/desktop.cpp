@@ -33,6 +33,8 @@ Desktop::Desktop(std::unique_ptr<Window> window, std::vector<std::string> pictur
 
 Desktop::~Desktop() {
   detach();
+  log::info(fmt::format("Kept pictures took at most {:.1f} MB",
+                        static_cast<double>(renderer_->kept_looks().peak_bytes()) / (1 << 20)));
   overlay_.reset();
   renderer_->release_textures();
   atlas_.release_textures();

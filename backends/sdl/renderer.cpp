@@ -102,6 +102,8 @@ void Renderer::paint() {
   stats_.draw_calls = painter.draw_calls();
   text_.end_frame();
   looks_.end_frame();
+  stats_.kept_bytes = looks_.bytes();
+  stats_.kept_peak_bytes = looks_.peak_bytes();
   std::swap(frame_, drawn_);
   drawn_background_ = background_;
   drawn_w_ = output_w_, drawn_h_ = output_h_;

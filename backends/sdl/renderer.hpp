@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <unordered_map>
 
 #include "backends/sdl/atlas.hpp"
@@ -26,6 +27,7 @@ struct FrameStats {
   int sprites = 0;          // world sprites drawn
   int interface_items = 0;  // images and texts drawn
   int draw_calls = 0;
+  std::int64_t kept_bytes = 0, kept_peak_bytes = 0;  // pictures kept scaled and turned
 };
 
 class Renderer {
