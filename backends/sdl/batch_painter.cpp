@@ -12,6 +12,9 @@ BatchPainter::BatchPainter(SDL_Renderer* renderer, bool triangles_only, CopyCach
 }
 
 void BatchPainter::paint(const GeometryBatch& batch) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  frame_pixels_ = static_cast<std::int64_t>(w) * h;
   for (const DrawCommand& c : batch.commands()) {
     switch (c.kind) {
       case DrawCommand::Kind::Clip:
@@ -70,8 +73,11 @@ bool BatchPainter::copy_quad(SDL_Texture* texture, const std::array<SDL_FPoint, 
   if (uv.v1 < uv.v0) flip |= SDL_FLIP_VERTICAL;
   const bool upright = std::abs(uy) <= 0.01f * w && flip == SDL_FLIP_NONE && ux > 0;
   const int iw = static_cast<int>(std::lround(w)), ih = static_cast<int>(std::lround(h));
-  // Kept looks are made on their own render target, which would drop a clip.
-  if (cache_ && !clip_ && !(upright && iw == src.w && ih == src.h) &&
+  // Kept looks are made on their own render target, which would drop a clip. A picture larger
+  // than the frame (a band stretched across the scene) is mostly off it: kept, it would cost
+  // megabytes for every size it shows at, drawn directly only its visible part.
+  const bool keepable = static_cast<std::int64_t>(iw) * ih <= frame_pixels_;
+  if (cache_ && !clip_ && keepable && !(upright && iw == src.w && ih == src.h) &&
       copy_kept({texture, src, iw, ih, static_cast<int>(std::lround(degrees * 10)), flip}, centre, color))
     return true;
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);

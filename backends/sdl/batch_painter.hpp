@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,7 @@ class BatchPainter {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   int draw_calls_ = 0;
+  std::int64_t frame_pixels_ = 0;  // of the target
 };
 
 }  // namespace engine::sdl

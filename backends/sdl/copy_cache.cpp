@@ -7,19 +7,22 @@
 namespace engine::sdl {
 namespace {
 
-// Kept pictures not drawn for this many frames are dropped (two seconds at 60 frames a second):
-// long enough for a pinch that turns back to find its steps again.
-constexpr std::uint64_t keep_copy_frames = 120;
+// Kept pictures not drawn for this many frames are dropped: a zoom's steps after two seconds at
+// 60 frames a second, long enough for a pinch that turns back to find them again; the pictures
+// of a size at rest after half a second, as the scene that showed them has moved on.
+constexpr std::uint64_t keep_step_frames = 120;
+constexpr std::uint64_t keep_rest_frames = 30;
 // A size asked for this many frames running is at rest and gets a picture of its own.
 constexpr std::uint64_t rest_frames = 10;
 // Steps of kept sizes per doubling while zooming.
 constexpr double steps_per_octave = 16;
+constexpr double step = 1 / steps_per_octave;
 // A kept size this close (in octaves) to the asked one stands in as well as its step would.
 constexpr double close_octaves = 0.5 / steps_per_octave;
 // A farther one still stands in, for the few frames until the step is made, up to this far.
 constexpr double far_octaves = 1;
-// Making pictures costs about what drawing them directly does; this many pixels a frame (about
-// half a screen) keeps a whole scene of new looks from landing on one frame.
+// Making pictures costs about what drawing them directly does; this many pixels a frame (under a
+// third of a 540 × 960 window) keeps a whole scene of new looks from landing on one frame.
 constexpr std::int64_t made_pixels_per_frame = 150 * 1000;
 
 void mix(std::size_t& h, std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); }
@@ -73,8 +76,13 @@ KeptCopy CopyCache::find(SDL_Renderer* renderer, const CopyLook& look) {
   Size* near = nearest(family, look);
   const double off = near ? std::max(octaves(near->w, look.w), octaves(near->h, look.h)) : far_octaves + 1;
   if (off <= close_octaves) return use(*near, look);
-  // A size new this frame while the picture was drawn last frame: the view zooms.
-  if (fresh) {
+  // A size new this frame, within a step of one drawn last frame: the view zooms slowly enough
+  // for the step to be drawn again. (A picture that grows in by several steps a frame, as one
+  // popping up does, would use each step once.)
+  const auto slowly = [&](const Size& was) {
+    return was.last_used + 1 == frame_ && std::max(octaves(was.w, look.w), octaves(was.h, look.h)) <= step;
+  };
+  if (fresh && std::any_of(family.sizes.begin(), family.sizes.end(), slowly)) {
     const int w = stepped(look.w, look.src.w), h = stepped(look.h, look.src.h);
     if (Size* made = make(renderer, look, w, h, family)) return use(*made, look);
   }
@@ -102,7 +110,7 @@ KeptCopy CopyCache::use(Size& size, const CopyLook& look) {
   // a few per cent the wrong size for the frames of a zoom that pass before its step is made, and
   // the software renderer's plain blitter is several times faster than its scaling one.
   const bool near_enough = std::abs(w - kept_w) <= 2 && std::abs(h - kept_h) <= 2;
-  if (near_enough || std::max(octaves(size.w, look.w), octaves(size.h, look.h)) <= 1 / steps_per_octave)
+  if (near_enough || std::max(octaves(size.w, look.w), octaves(size.h, look.h)) <= step)
     return {size.texture, kept_w, kept_h, false};
   return {size.texture, w, h, true};
 }
@@ -151,7 +159,9 @@ CopyCache::Size* CopyCache::make(SDL_Renderer* renderer, const CopyLook& look, i
   made_pixels_ += pixels;
   bytes_ += pixels * 4;
   peak_bytes_ = std::max(peak_bytes_, bytes_);
-  const Size kept{w, h, made, cw, ch, frame_, entry != family.sizes.end() ? entry->asked_since : frame_};
+  Size kept{w, h, made, cw, ch, frame_};
+  kept.asked_since = entry != family.sizes.end() ? entry->asked_since : frame_;
+  kept.step = !at_rest;
   if (entry != family.sizes.end()) return &(*entry = kept);
   family.sizes.push_back(kept);
   return &family.sizes.back();
@@ -184,7 +194,7 @@ void CopyCache::end_frame() {
     Family& family = it->second;
     std::erase_if(family.sizes, [this](Size& size) {
       if (!size.texture) return size.last_used < frame_;
-      if (size.last_used + keep_copy_frames >= frame_) return false;
+      if (size.last_used + (size.step ? keep_step_frames : keep_rest_frames) >= frame_) return false;
       drop(size);
       return true;
     });

@@ -6,9 +6,9 @@
 //
 // While the view zooms, sizes change every frame. Then a kept picture of a nearby size stands in:
 // each picture is also kept at steps of a sixteenth of an octave, so a pinch keeps finding
-// pictures within about two per cent of the size it asks for. That is under a pixel for all but
-// large pictures, which are stretched by the little that is left over. When the zoom stops, the
-// exact size is made (a few pictures a frame) and the picture is sharp again.
+// pictures within a few per cent of the size it asks for, which go on as they are; a stand-in
+// farther off (its step not made yet) is stretched. Once a size has been asked for a sixth of a
+// second running, it is made exactly (a few pictures a frame) and the picture is sharp again.
 //
 // Kept pictures cost their drawn size, not their source's: bigger art does not make the cache
 // bigger. Their bytes are capped; the least recently drawn go first.
@@ -73,6 +73,7 @@ class CopyCache {
     int canvas_w = 0, canvas_h = 0;
     std::uint64_t last_used = 0;
     std::uint64_t asked_since = 0;  // asked for every frame since
+    bool step = false;              // made for a zoom, not for a size at rest
   };
   struct Family {
     std::vector<Size> sizes;

@@ -139,6 +139,19 @@ TEST_F(FrameRestTest, AZoomingFrameLooksAsTheSameFrameDrawnDirectly) {
   EXPECT_GT(canvas.renderer().kept_looks().kept(), 40u) << "the zoom drew kept pictures";
 }
 
+// A band stretched far across the scene is mostly off the frame: kept, it would cost more than
+// the whole frame for every size it shows at.
+TEST_F(FrameRestTest, APictureLargerThanTheFrameIsNotKept) {
+  SDL_SetRenderTarget(canvas.sdl_renderer(), target);
+  for (int i = 0; i < 15; ++i) canvas.renderer().draw(engine, 540, 960);
+  const std::int64_t scene_only = canvas.renderer().kept_looks().bytes();
+  EXPECT_GT(canvas.renderer().kept_looks().kept(), 20u) << "the scene's own pictures are kept";
+  auto* band = render_scene::add_sprite(engine, "ui_white", {0, 0, -1}, 3, 1, Color{1, 1, 1, 0.5f}, 10);
+  band->transform().local_scale = {60 / band->sprite->world_size().x, 2 / band->sprite->world_size().y, 1};
+  for (int i = 0; i < 15; ++i) canvas.renderer().draw(engine, 540, 960);
+  EXPECT_LT(canvas.renderer().kept_looks().bytes() - scene_only, 540 * 960) << "the band added no picture";
+}
+
 TEST(CopyCacheTest, KeptPicturesStayWithinTheirBudgetAndTheLeastRecentlyDrawnGoFirst) {
   engine::sdl::OffscreenCanvas canvas;
   SDL_Renderer* renderer = canvas.sdl_renderer();
