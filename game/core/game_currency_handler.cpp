@@ -52,7 +52,7 @@ void GameCurrencyHandler::add_coins(int amount) {
 void GameCurrencyHandler::UpdateUI() { RefreshHeader(); }
 
 void GameCurrencyHandler::RefreshHeader() {
-  auto* header = UIManager::instance;
+  auto* header = UIManager::instance.get();
   if (!header) return;
   if (auto* coins = header->CoinText.get()) coins->text = std::to_string(GameData::GetCoins());
   if (auto* tickets = header->TicketText.get()) tickets->text = std::to_string(GameData::GetTickets());

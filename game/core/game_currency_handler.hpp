@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "game/core/run_scoped.hpp"
 
 class GameCurrencyHandler : public engine::Component {
  public:
   using Delegate = std::function<void()>;
 
-  static inline GameCurrencyHandler* instance = nullptr;
+  static inline RunScoped<GameCurrencyHandler*> instance;
 
   int Coins = 0;
   // Read once when created; nothing reads it back.

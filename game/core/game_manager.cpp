@@ -25,7 +25,7 @@ void GameManager::on_destroyed() {
 
 void GameManager::on_first_frame() {
   engine().time().set_time_scale(1);
-  auto* ui = UIManagerTrove::instance;
+  auto* ui = UIManagerTrove::instance.get();
   if (prefs::get_int(progress_keys::TutorialPlayed, 0) != 0) {
     if (ui) set_shown(ui->lowerBar_Buttons, true);
   } else {

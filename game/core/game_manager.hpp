@@ -10,6 +10,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "game/core/game_mode.hpp"
+#include "game/core/run_scoped.hpp"
 
 class LevelManager;
 class LevelSelectionScript;
@@ -19,9 +20,9 @@ using GameStarFunc = std::function<void()>;
 
 class GameManager : public engine::Component {
  public:
-  static inline GameManager* instance = nullptr;
-  // Set the first time the menu is reached in this process; survives scene reloads.
-  static inline bool firstOpen = false;
+  static inline RunScoped<GameManager*> instance;
+  // Set the first time the menu is reached in this run; survives scene reloads, not a restart.
+  static inline RunScoped<bool> firstOpen{false};
 
   GameMode gamemode = GameMode::Regular;
   GameState gamestate = GameState::MainMenu;

@@ -22,7 +22,7 @@ std::string progress_key(std::size_t k) { return PlayerPrefKeys::levelProgress +
 std::string total_key(std::size_t k) { return PlayerPrefKeys::levelProgressTotal + std::to_string(k); }
 
 int position_in_stored_order(int val) {
-  const auto* starter = SimpleLevels_LevelManager::Instance;
+  const auto* starter = SimpleLevels_LevelManager::Instance.get();
   if (!starter || val < 0 || val >= static_cast<int>(starter->withCloudsLevels.size())) return -1;
   const std::string& name = starter->withCloudsLevels[static_cast<std::size_t>(val)].levelName;
   const auto order = split_level_order(prefs::store().get_string(PlayerPrefKeys::LevelOrderPrefs));

@@ -73,17 +73,17 @@ struct Find {
 };
 
 engine::Routine feedback(Find find) {
-  auto* ui = UIManagerTrove::instance;
+  auto* ui = UIManagerTrove::instance.get();
   if (!ui) co_return;
   if (find.icon_index >= 0 && find.icon_index < static_cast<int>(ui->SV_IconList.size()))
     if (auto* icon = ui->SV_IconList[static_cast<std::size_t>(find.icon_index)].get())
-      if (auto* scroller = contentViewHandlerForBottomBar::instance; scroller && !find.relaxing)
+      if (auto* scroller = contentViewHandlerForBottomBar::instance.get(); scroller && !find.relaxing)
         if (auto* rect = engine::ui::rect_of(&icon->game_object()))
           scroller->bring_into_view(*rect, 0.01, Ease::OutBack);
   co_await engine::wait_seconds(bring_into_view_wait);
 
   ui = UIManagerTrove::instance;
-  auto* level = LevelManagerTrove::instance;
+  auto* level = LevelManagerTrove::instance.get();
   if (!ui || !level) co_return;
   AnimatdImage* flyer = pooled(ui->AnimatedImage, level->animPoolNum);
   CoinFlyAnimation* coin = pooled(ui->coinCollectionAnimation, level->coinsPoolNum);
@@ -134,7 +134,7 @@ void show_effect(engine::GameObject* effect, engine::Vec3 world_position) {
 }  // namespace
 
 void ShowCross(engine::Vec3 p) {
-  auto* ui = UIManagerTrove::instance;
+  auto* ui = UIManagerTrove::instance.get();
   auto* cross = ui ? ui->crossImg.get() : nullptr;
   if (!cross) return;
   engine::tween::kill_target(cross);
@@ -149,16 +149,16 @@ void ShowCross(engine::Vec3 p) {
 }
 
 void Poof(engine::Vec3 p) {
-  if (auto* pool = ObjectPool::Instance) show_effect(pool->GetPoofObject(), p);
+  if (auto* pool = ObjectPool::Instance.get()) show_effect(pool->GetPoofObject(), p);
 }
 
 void SwordHit(engine::Vec3 p) {
-  if (auto* pool = ObjectPool::Instance) show_effect(pool->GetSwordHitObject(), p);
+  if (auto* pool = ObjectPool::Instance.get()) show_effect(pool->GetSwordHitObject(), p);
 }
 
 void FlyToIcon(int icon_index, engine::Vec3 p) {
-  auto* ui = UIManagerTrove::instance;
-  auto* level = LevelManagerTrove::instance;
+  auto* ui = UIManagerTrove::instance.get();
+  auto* level = LevelManagerTrove::instance.get();
   if (!ui || !level) {
     GameCurrencyHandler::add_coins(1);
     return;
@@ -177,10 +177,10 @@ void FlyToIcon(int icon_index, engine::Vec3 p) {
 }
 
 void ShowInfoPopup(const engine::SpritePtr& picture, const std::string& title, const std::string& text) {
-  auto* ui = UIManagerTrove::instance;
+  auto* ui = UIManagerTrove::instance.get();
   auto* popup = ui ? info_popup(*ui) : nullptr;
   if (!popup) return;
-  const auto* level = LevelManagerTrove::instance;
+  const auto* level = LevelManagerTrove::instance.get();
   const bool use_sprite_name =
       GameManager::current_mode() != GameMode::CH_Special && !(level && level->checkForRelaxingLevel());
   popup->SetInfovalues(text, picture, use_sprite_name, title);

@@ -7,12 +7,13 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/routine.hpp"
+#include "game/core/run_scoped.hpp"
 
 using GameOverFunc = std::function<void()>;
 
 class GameOverManager : public engine::Component {
  public:
-  static inline GameOverManager* instance = nullptr;
+  static inline RunScoped<GameOverManager*> instance;
 
   std::vector<GameOverFunc> gameOverFuncEvent;
   engine::RoutineId GameOverCor;

@@ -9,6 +9,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/routine.hpp"
+#include "game/core/run_scoped.hpp"
 
 class relaxingLevelObjBounceScript;
 
@@ -16,7 +17,7 @@ using LevelCompleteFunc = std::function<void()>;
 
 class LevelCompleteManager : public engine::Component {
  public:
-  static inline LevelCompleteManager* instance = nullptr;
+  static inline RunScoped<LevelCompleteManager*> instance;
 
   std::vector<LevelCompleteFunc> levelCompleteFuncEvent;
   engine::RoutineId LevelCompleteCor;

@@ -49,7 +49,7 @@ void LevelManagerTrove::on_destroyed() {
 }
 
 void LevelManagerTrove::on_frame() {
-  auto* gm = GameManager::instance;
+  auto* gm = GameManager::instance.get();
   if (gm && gm->IsGamePlayState() && engine().input().key_down("O")) OpenNextArea();
 }
 
@@ -110,7 +110,7 @@ void LevelManagerTrove::LevelStart(AreaHolder* holderLocal) {
   if (auto* input = TouchInput.get()) input->draggable = true;
   prefs::ensure_int(progress_keys::latest_unlocked_area(level), 0);
   prefs::ensure_int(progress_keys::picked_items(level), 0);
-  auto* ui = UIManagerTrove::instance;
+  auto* ui = UIManagerTrove::instance.get();
   if (GameManager::current_mode() != GameMode::Regular) {
     if (ui) set_shown(ui->TutorialPanel, false);
     totalHiddenObjectsFound = 0;
@@ -162,7 +162,7 @@ void LevelManagerTrove::SetupLevel() {
   }
   holder->AreaUnlockedTill = last_open;
 
-  auto* ui = UIManagerTrove::instance;
+  auto* ui = UIManagerTrove::instance.get();
   if (ui) {
     ui->SetContentX(1150);
     ui->MoveContentX(1550, 0.01);

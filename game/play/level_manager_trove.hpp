@@ -13,6 +13,7 @@
 #include "engine/world/camera_controller.hpp"
 #include "engine/world/pick.hpp"
 #include "engine/world/touch_input_controller.hpp"
+#include "game/core/run_scoped.hpp"
 
 class AreaHolder;
 
@@ -20,7 +21,7 @@ enum class GameStatus { PLAYING = 0, NEXT = 1 };
 
 class LevelManagerTrove : public engine::Component {
  public:
-  static inline LevelManagerTrove* instance = nullptr;
+  static inline RunScoped<LevelManagerTrove*> instance;
 
   engine::Ref<engine::world::CameraController> Cam;
   engine::Ref<engine::world::TouchInputController> TouchInput;

@@ -66,7 +66,7 @@ void LevelManagerTrove::OnPickItemLM(const engine::world::PickHit& hitInfo) {
   if (MagnifObj && MagnifObj.get() == item) {
     if (holder) set_shown(holder->MagnifyingCircle, false);
     MagnifObj = nullptr;
-    if (auto* compass = TimerCompass::instance) compass->EnableButtons();
+    if (auto* compass = TimerCompass::instance.get()) compass->EnableButtons();
   }
 
   CheckSelectedHiddenObject(*item, hitInfo.point);
@@ -74,7 +74,7 @@ void LevelManagerTrove::OnPickItemLM(const engine::world::PickHit& hitInfo) {
   const int level = GameData::GetLevelNumber();
   if (mode == GameMode::Regular) count_find_in_regular_mode(level);
   engine::log::info("Object found" + std::to_string(totalHiddenObjectsFound));
-  if (auto* ui = UIManagerTrove::instance) ui->ShowCounter(totalHiddenObjectsFound, maxHiddenObjectToFound);
+  if (auto* ui = UIManagerTrove::instance.get()) ui->ShowCounter(totalHiddenObjectsFound, maxHiddenObjectToFound);
   if (prefs::sound_on()) {
     if (checkForRelaxingLevel())
       level_sounds::Play("playRelaxingNode");
@@ -82,14 +82,14 @@ void LevelManagerTrove::OnPickItemLM(const engine::world::PickHit& hitInfo) {
       level_sounds::Play("PlayTroveSound", "AssetFound_Trove");
   }
   if (totalHiddenObjectsFound >= maxHiddenObjectToFound) complete_threshold();
-  if (auto* missions = DailyRewardManager::instance) missions->Collect_Item();
+  if (auto* missions = DailyRewardManager::instance.get()) missions->Collect_Item();
 }
 
 void LevelManagerTrove::count_find_in_regular_mode(int level) {
   Events::DoFireOnGameTreasureBoxEnabled();
   prefs::set_int(progress_keys::total_found(level), totalHiddenObjectsFound);
   SetPowerupTutorialOnItemCollection();
-  if (auto* ui = UIManagerTrove::instance) {
+  if (auto* ui = UIManagerTrove::instance.get()) {
     const bool spinner = totalHiddenObjectsFound > service_calls::remote_int("ItemsForSpinWheel", 20) &&
                          service_calls::remote_bool("IsSpinnerEnable", true) && level == 0 &&
                          prefs::get_int(progress_keys::SpinnerGivenFirstTime, 0) == 0;
@@ -107,13 +107,13 @@ void LevelManagerTrove::count_find_in_regular_mode(int level) {
 void LevelManagerTrove::complete_threshold() {
   const GameMode mode = GameManager::current_mode();
   if (mode != GameMode::Regular) {
-    if (auto* complete = LevelCompleteManager::instance) complete->LevelComplete(1);
+    if (auto* complete = LevelCompleteManager::instance.get()) complete->LevelComplete(1);
     SetCompEvent();
-    if (auto* missions = DailyRewardManager::instance) {
+    if (auto* missions = DailyRewardManager::instance.get()) {
       if (mode == GameMode::Ch_Hard) missions->Hard_Chalange();
       if (mode == GameMode::CH_Special) missions->Special_Chalange();
     }
-    if (auto* compass = TimerCompass::instance) compass->StopCompass();
+    if (auto* compass = TimerCompass::instance.get()) compass->StopCompass();
   } else if (checkForRelaxingLevel()) {
     invoke_after(2, [this] { CheckNextArea(); });
   } else {
@@ -122,7 +122,7 @@ void LevelManagerTrove::complete_threshold() {
 }
 
 void LevelManagerTrove::CheckSelectedHiddenObject(GameObject& objtrans, engine::Vec3) {
-  auto* ui = UIManagerTrove::instance;
+  auto* ui = UIManagerTrove::instance.get();
   if (!ui) return;
   const auto& icons = ui->SV_IconList;
   const auto match = std::find_if(icons.begin(), icons.end(), [&](const engine::Ref<SV_ObjectIcon>& icon) {
@@ -186,11 +186,11 @@ void LevelManagerTrove::checkAppericite() {
   if (left <= 0) return;
   if (!service_calls::interstitial_cooldown_passed()) return;
   if (objectCounterForAds < service_calls::remote_int("ItemCount", 4)) return;
-  const auto* gm = GameManager::instance;
+  const auto* gm = GameManager::instance.get();
   if (since_install <= first_ad_after || (gm && gm->isChestTutorialPlaying) ||
       !service_calls::network_reachable())
     return;
-  auto* ui = UIManagerTrove::instance;
+  auto* ui = UIManagerTrove::instance.get();
   if (ui)
     if (auto* text = ui->ApperText.get())
       text->text = "Only " + std::to_string(left) + " are left to be found to unlock next area.";
@@ -213,7 +213,7 @@ void LevelManagerTrove::checkAppericite() {
       }
     }
     invoke_after(3, [] {
-      if (auto* bar = UIManagerTrove::instance) bar->CloseAppericiation();
+      if (auto* bar = UIManagerTrove::instance.get()) bar->CloseAppericiation();
     });
   }
   if (prefs::get_float(fill_key, 0) >= 1) {

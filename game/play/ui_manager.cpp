@@ -43,13 +43,13 @@ void UIManager::on_first_frame() {
       if (auto* ui = self.get()) (ui->*fn)();
     };
   };
-  if (auto* gm = GameManager::instance) {
+  if (auto* gm = GameManager::instance.get()) {
     gm->gameStarFuncEvent.push_back(guarded(&UIManager::SetGameStartUI));
     gm->gameResetFuncEvent.push_back(guarded(&UIManager::SetGameResetUI));
   }
-  if (auto* over = GameOverManager::instance)
+  if (auto* over = GameOverManager::instance.get())
     over->gameOverFuncEvent.push_back(guarded(&UIManager::SetGameOverUI));
-  if (auto* complete = LevelCompleteManager::instance)
+  if (auto* complete = LevelCompleteManager::instance.get())
     complete->levelCompleteFuncEvent.push_back(guarded(&UIManager::SetLevelCompleteUI));
 }
 

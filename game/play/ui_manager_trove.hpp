@@ -12,6 +12,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/run_scoped.hpp"
 
 class AnimatdImage;
 class CoinFlyAnimation;
@@ -24,7 +25,7 @@ class ScrollRect;
 
 class UIManagerTrove : public engine::Component {
  public:
-  static inline UIManagerTrove* instance = nullptr;
+  static inline RunScoped<UIManagerTrove*> instance;
 
   // Home screen.
   engine::Ref<engine::GameObject> HomeUIPanels;

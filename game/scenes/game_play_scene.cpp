@@ -94,13 +94,13 @@ UIManagerTrove* build_interface(engine::Engine& e) {
   bar->CompasBtn =
       &level_button(level, "CompasBtn", {1, 0}, {140, 140}, {-90, 400}, "Compass", [] {})->game_object();
   bar->MagnifyBtn = &level_button(level, "MagnifyBtn", {1, 0}, {140, 140}, {-90, 560}, "Magnify", [] {
-                       if (auto* c = LevelManagerTrove::instance) c->MagnifyHint();
+                       if (auto* c = LevelManagerTrove::instance.get()) c->MagnifyHint();
                      })->game_object();
   bar->SpinWheelBtn =
       &level_button(level, "SpinWheelBtn", {0, 0}, {140, 140}, {90, 400}, "Spin", [] {})->game_object();
   bar->SpinWheelTutorial = &element(level, "SpinWheelTutorial", {0, 0}, {200, 80}, {90, 500})->game_object();
   bar->LowerBarButton = &level_button(level, "LowerBarButton", {0, 1}, {140, 140}, {90, -90}, "Home", [] {
-                           if (auto* b = UIManagerTrove::instance) b->BackToHome();
+                           if (auto* b = UIManagerTrove::instance.get()) b->BackToHome();
                          })->game_object();
   bar->HomeBtnInGP = bar->LowerBarButton->get_component<ui::Button>();
   bar->TutorialPanel = &element(level, "TutorialPanel", {0.5f, 0.5f}, {800, 300})->game_object();
@@ -111,7 +111,7 @@ UIManagerTrove* build_interface(engine::Engine& e) {
   image(new_area, engine::Color::rgba8(60, 120, 200));
   level_text(new_area->game_object(), "Title", {800, 100}, "New area unlocked!");
   level_button(new_area->game_object(), "OpenButton", {0.5f, 0}, {400, 140}, {0, 120}, "Explore", [] {
-    if (auto* c = LevelManagerTrove::instance) c->OpenNextArea();
+    if (auto* c = LevelManagerTrove::instance.get()) c->OpenNextArea();
   });
   bar->NewAreaPanle = &new_area->game_object();
 

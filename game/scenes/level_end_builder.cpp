@@ -88,7 +88,7 @@ GameObject* build_game_over(GameObject& root, const std::string& name, const std
   auto* panel = card_panel(screen->game_object(), {860, 700}, title);
   label(panel->game_object(), "Message", {760, 80}, {0, 20}, "Time is up!", 50, ink);
   button(panel->game_object(), "RetryButton", {0.5f, 0}, {330, 140}, {-185, 120}, "Retry", go_colour, [] {
-    if (auto* gm = GameManager::instance) gm->RetryBtn();
+    if (auto* gm = GameManager::instance.get()) gm->RetryBtn();
   });
   button(panel->game_object(), "HomeButton", {0.5f, 0}, {330, 140}, {185, 120}, "Home", home_colour, [] {
     if (auto* b = bar_ref().get()) b->BackToHome();

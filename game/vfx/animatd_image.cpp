@@ -62,7 +62,7 @@ void AnimatdImage::rest() {
 }
 
 void AnimatdImage::AnimateFlyingImage(engine::Vec3 startPos, int iconNum) {
-  auto* bar = UIManagerTrove::instance;
+  auto* bar = UIManagerTrove::instance.get();
   if (!bar || iconNum < 0 || iconNum >= static_cast<int>(bar->SV_IconList.size())) return;
   engine::Ref<SV_ObjectIcon> icon = bar->SV_IconList[static_cast<std::size_t>(iconNum)];
   if (!icon) return;
@@ -94,7 +94,7 @@ void AnimatdImage::AnimateFlyingImage(engine::Vec3 startPos, int iconNum) {
 }
 
 void AnimatdImage::AnimateFlyingImage_SpecialLevels(engine::Vec3 startPos, engine::SpritePtr itemSprite) {
-  auto* bar = UIManagerTrove::instance;
+  auto* bar = UIManagerTrove::instance.get();
   auto* counter = bar && bar->Sv_fillText ? bar->Sv_fillText->rect_transform() : nullptr;
   auto* rect = start_flight(startPos, std::move(itemSprite));
   if (!rect || !counter) return;
@@ -105,7 +105,7 @@ void AnimatdImage::AnimateFlyingImage_SpecialLevels(engine::Vec3 startPos, engin
       me->flight_.reset();
       me->rest();
     }
-    auto* ui = UIManagerTrove::instance;
+    auto* ui = UIManagerTrove::instance.get();
     auto* gem = ui && ui->FlyingGem ? engine::ui::rect_of(ui->FlyingGem.get()) : nullptr;
     auto* goal = ui && ui->GemCounter ? engine::ui::rect_of(ui->GemCounter.get()) : nullptr;
     if (!gem || !goal) {
@@ -124,6 +124,6 @@ void AnimatdImage::AnimateFlyingImage_SpecialLevels(engine::Vec3 startPos, engin
 }
 
 void AnimatdImage::changeElasticity() {
-  if (auto* bar = UIManagerTrove::instance)
+  if (auto* bar = UIManagerTrove::instance.get())
     if (auto* scroll = bar->scrollRect.get()) scroll->elasticity = settled_elasticity;
 }

@@ -36,8 +36,6 @@ class FirstLevelTutorialTest : public ::testing::Test {
     engine::log::add_sink(ring);
     engine.screen().set_size(1080, 1920);
     engine.service<engine::Resources>().set_root(content_dir());
-    ResourceLoader::Pool.clear();
-    GameManager::firstOpen = false;
     register_game_scenes(engine);
     engine.scenes().load("GamePlay");
     run(0.5);

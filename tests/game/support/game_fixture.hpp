@@ -45,8 +45,6 @@ class GameTest : public ::testing::Test {
     engine::log::add_sink(ring);
     engine.screen().set_size(1080, 1920);
     engine.service<engine::Resources>().set_root(fixture_content());
-    ResourceLoader::Pool.clear();
-    GameManager::firstOpen = false;
     register_game_scenes(engine);
     sdk::install_probes(engine);
     // Analytics reach the event log once remote configuration has its defaults.
