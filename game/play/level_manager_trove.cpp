@@ -174,13 +174,16 @@ void LevelManagerTrove::SetupLevel() {
   set_camera_boundary(last_open);
   set_touch_input(false);
   engine::Ref<LevelManagerTrove> self(this);
-  fly_camera(area_camera_target(last_open), 2, [self] {
+  fly_camera(area_camera_target(last_open), 2, [self, regular] {
     if (!self) return;
     self->set_touch_input(true);
     if (prefs::get_int(progress_keys::TutorialPlayed, 0) == 0) {
       if (prefs::sound_on()) level_sounds::Play("PlayfirstZoomSound");
       self->SetCameraZoomMixMax(7, 9);
     }
+    // Stored finds that already reach the open area's threshold (a kill between the find and
+    // the area's opening, in builds that did not save them together) move on as that find would.
+    if (regular && self->totalHiddenObjectsFound >= self->maxHiddenObjectToFound) self->complete_threshold();
   });
   if (regular) {
     prefs::set_int(progress_keys::progress_total(level, isWordLevel), holder->areaProps.threshold(areas - 1));

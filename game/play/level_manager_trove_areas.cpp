@@ -35,6 +35,9 @@ void LevelManagerTrove::CheckNextArea() {
     set_touch_input(false);
     const std::string key = progress_keys::latest_unlocked_area(level);
     prefs::set_int(key, holder->AreaUnlockedTill + 1);
+    // Saved with the find that reached the threshold, so a kill now cannot resume the level in
+    // an area with nothing left to find.
+    prefs::save();
     holder->AreaUnlockedTill = prefs::get_int(key, 0);
     engine::log::info("AreaUnlockedTill:  " + std::to_string(holder->AreaUnlockedTill));
     if (auto* area = area_of(*holder, holder->AreaUnlockedTill)) area->SetFindables();
