@@ -263,7 +263,11 @@ void LevelManagerTrove::AddTickets() {
 // they were reached.
 void LevelManagerTrove::SetPowerupTutorialOnItemCollection() {}
 void LevelManagerTrove::PlayCompassTutorial() { engine::log::info("LevelManagerTrove.PlayCompassTutorial"); }
+// The compass tutorial's close control. The power-up buttons show from the next level start on
+// only once this key is set.
 void LevelManagerTrove::TutorialPlayedDone() {
-  prefs::set_int(progress_keys::TutorialPlayed, 1);
+  if (auto* ui = UIManagerTrove::instance.get())
+    if (auto* backdrop = ui->CompassTutPanel.panelBg.get()) backdrop->game_object().set_active(false);
+  prefs::set_int(PlayerPrefKeys::CompassTutorail, 1);
   prefs::save();
 }

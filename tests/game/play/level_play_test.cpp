@@ -263,6 +263,26 @@ TEST_F(LevelPlayTest, ARelaxingLevelMovesOnByItselfAndListsOnlyTheCurrentArea) {
   EXPECT_TRUE(level().TouchInput->enabled());
 }
 
+// Closing the compass tutorial records that the power-ups were taught, which is what shows their
+// buttons in every later level.
+TEST_F(LevelPlayTest, ClosingTheCompassTutorialHidesItAndShowsThePowerUpsFromThenOn) {
+  store().set_int("CompassTutorialPlayed", 0);
+  play_cutie_pie();
+  EXPECT_FALSE(bar().CompasBtn->active_self());
+  engine::GameObject* backdrop = engine.create("CompassTutorialBackdrop");
+  bar().CompassTutPanel.panelBg = backdrop->add_component<engine::ui::Image>();
+  level().TutorialPlayedDone();
+  EXPECT_FALSE(backdrop->active_self());
+  EXPECT_EQ(store().get_int("CompassTutorialPlayed"), 1);
+  EXPECT_EQ(store().get_int("TutorialPlayed"), 1);
+  EXPECT_FALSE(store().has_unsaved_changes());
+  load_game_play();
+  SimpleLevels_LevelManager::Instance->SetlevelByCountSimple(1);
+  run(0.1);
+  EXPECT_TRUE(bar().CompasBtn->active_self());
+  EXPECT_TRUE(bar().MagnifyBtn->active_self());
+}
+
 TEST(TakenKeyTest, ItemsOfOneKindUnderOneParentHaveKeysOfTheirOwn) {
   engine::Engine e;
   engine::GameObject* area = e.create("Park_Area0");
