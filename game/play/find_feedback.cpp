@@ -34,6 +34,13 @@ T* pooled(const std::vector<engine::Ref<T>>& pool, int index) {
   return pool[static_cast<std::size_t>(index)].get();
 }
 
+// The place of the icon standing for `name`; -1 when the bar lists none.
+int index_of(const std::vector<engine::Ref<SV_ObjectIcon>>& icons, const std::string& name) {
+  for (std::size_t i = 0; i < icons.size(); ++i)
+    if (icons[i] && icons[i]->icon_name() == name) return static_cast<int>(i);
+  return -1;
+}
+
 int next_index(int index, std::size_t size) {
   return size == 0 || index + 1 >= static_cast<int>(size) ? 0 : index + 1;
 }
@@ -64,6 +71,7 @@ void place_popup(InfoImage& popup, engine::Vec3 at, bool shown, float scale, flo
 
 struct Find {
   int icon_index = 0;
+  std::string icon_name;
   engine::Vec3 hit, info, coin;
   GameMode mode = GameMode::Regular;
   bool popable = false;
@@ -85,6 +93,8 @@ engine::Routine feedback(Find find) {
   ui = UIManagerTrove::instance;
   auto* level = LevelManagerTrove::instance.get();
   if (!ui || !level) co_return;
+  // An area that opened meanwhile rebuilt the bar: the find's icon is found again by its name.
+  find.icon_index = index_of(ui->SV_IconList, find.icon_name);
   AnimatdImage* flyer = pooled(ui->AnimatedImage, level->animPoolNum);
   CoinFlyAnimation* coin = pooled(ui->coinCollectionAnimation, level->coinsPoolNum);
   InfoImage* popup = info_popup(*ui);
@@ -172,7 +182,10 @@ void FlyToIcon(int icon_index, engine::Vec3 p) {
   find.popable = level->AreaHolderObj && level->AreaHolderObj->areaProps.isPopable;
   find.relaxing = level->checkForRelaxingLevel();
   find.tutorial_done = prefs::get_int(progress_keys::TutorialPlayed, 0) != 0;
-  if (auto* icon = pooled(ui->SV_IconList, icon_index)) find.picture = icon->sprite;
+  if (auto* icon = pooled(ui->SV_IconList, icon_index)) {
+    find.picture = icon->sprite;
+    find.icon_name = icon->icon_name();
+  }
   ui->start_routine(feedback(std::move(find)));
 }
 

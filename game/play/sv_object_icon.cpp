@@ -26,8 +26,9 @@ void SV_ObjectIcon::on_frame() {
   updateSibling();
 }
 
-// A pooled icon stands for nothing until the bar hands it out again.
-void SV_ObjectIcon::on_hidden() {
+void SV_ObjectIcon::on_hidden() { ReturnToPool(); }
+
+void SV_ObjectIcon::ReturnToPool() {
   TotalObjects = 0;
   settle_at_ = -1;
   setBackFalse();

@@ -62,14 +62,20 @@ void AnimatdImage::rest() {
 }
 
 void AnimatdImage::AnimateFlyingImage(engine::Vec3 startPos, int iconNum) {
+  // A flight that cannot set off (its icon left the bar, or there is nothing to fly) still pays
+  // the find's coin.
+  auto grounded = [this] {
+    rest();
+    GameCurrencyHandler::add_coins(1);
+  };
   auto* bar = UIManagerTrove::instance.get();
-  if (!bar || iconNum < 0 || iconNum >= static_cast<int>(bar->SV_IconList.size())) return;
+  if (!bar || iconNum < 0 || iconNum >= static_cast<int>(bar->SV_IconList.size())) return grounded();
   engine::Ref<SV_ObjectIcon> icon = bar->SV_IconList[static_cast<std::size_t>(iconNum)];
-  if (!icon) return;
+  if (!icon) return grounded();
   auto* target =
       icon->childImg ? icon->childImg->rect_transform() : engine::ui::rect_of(&icon->game_object());
   auto* rect = start_flight(startPos, icon->sprite);
-  if (!rect || !target) return;
+  if (!rect || !target) return grounded();
   const int icon_count = static_cast<int>(bar->SV_IconList.size());
   engine::Ref<AnimatdImage> self(this);
   flight_ = screen_moves::move_to(*rect, *target, flight_seconds)->set_ease(Ease::InBack);
