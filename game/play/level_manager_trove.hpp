@@ -65,7 +65,7 @@ class LevelManagerTrove : public engine::Component {
   void SetStartFBEvent();
   void SetCompEvent();
   void VibrateIt();
-  void AddTickets();
+  static void AddTickets();
   void StartTutorial();
   void SetPowerupTutorialOnItemCollection();
   void PlayCompassTutorial();
@@ -84,6 +84,7 @@ class LevelManagerTrove : public engine::Component {
  private:
   void CheckSelectedHiddenObject(engine::GameObject& objtrans, engine::Vec3 pos);
   void checkAppericite();
+  void pay_full_meter();
   void check10thItem();
   void count_find_in_regular_mode(int level);
   void complete_threshold();

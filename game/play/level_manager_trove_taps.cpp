@@ -19,6 +19,7 @@
 #include "game/play/sv_object_icon.hpp"
 #include "game/play/ui_manager_trove.hpp"
 #include "game/powerups/timer_compass.hpp"
+#include "game/rewards/currency_animation_handler.hpp"
 #include "game/rewards/daily_reward_manager.hpp"
 #include "game/rewards/events.hpp"
 
@@ -212,15 +213,35 @@ void LevelManagerTrove::checkAppericite() {
             ->set_delay(0.5);
       }
     }
-    invoke_after(3, [] {
-      if (auto* bar = UIManagerTrove::instance.get()) bar->CloseAppericiation();
-    });
   }
-  if (prefs::get_float(fill_key, 0) >= 1) {
-    engine::log::info("CurrencyAnimationHandler.playAnimation ticket");
+  // Also for a meter left full by a kill during its ticket's flight, which pays now.
+  invoke_after(3, [] {
+    if (auto* bar = UIManagerTrove::instance.get()) bar->CloseAppericiation();
+  });
+  if (prefs::get_float(fill_key, 0) >= 1) pay_full_meter();
+}
+
+// The full meter's ticket flies from the popup to the ticket counter and is paid when it lands.
+// The meter stays full in the store until then, so a kill during the flight pays the ticket at
+// the next popup instead of losing it.
+void LevelManagerTrove::pay_full_meter() {
+  engine::log::info("CurrencyAnimationHandler.playAnimation ticket");
+  auto pay = [] {
+    prefs::set_float(PlayerPrefKeys::AppericiatePanelFill, 0);
+    if (auto* ui = UIManagerTrove::instance.get())
+      if (auto* meter = ui->ticketFill.get()) {
+        // The fill the find started must not fill the meter again.
+        engine::tween::kill_target(meter);
+        meter->set_fill_amount(0);
+      }
     AddTickets();
-    prefs::set_float(fill_key, 0);
-    if (ui)
-      if (auto* meter = ui->ticketFill.get()) meter->set_fill_amount(0);
-  }
+  };
+  auto* flights = CurrencyAnimationHandler::instance.get();
+  if (!flights) return pay();
+  auto place = [](engine::ui::RectTransform* rect) { return rect ? rect->world_position() : engine::Vec2{}; };
+  const auto* ui = UIManagerTrove::instance.get();
+  engine::ui::RectTransform* from = flights->RewardPosition.get();
+  if (!from && ui && ui->ticketFill) from = ui->ticketFill->rect_transform();
+  flights->start_routine(
+      flights->playAnimation(place(from), place(flights->TicketTargetPos.get()), flights->Tickets, 1, pay));
 }
