@@ -4,12 +4,14 @@
 #include <limits>
 #include <string>
 
+#include "game/core/find_coins.hpp"
 #include "game/core/game_data.hpp"
 #include "game/core/prefs.hpp"
 #include "game/play/ui_manager.hpp"
 
 void GameCurrencyHandler::on_created() {
   instance = this;
+  find_coins::PayOwed();
   Coins = GameData::GetCoins();
   Tikcets = GameData::GetTickets();
   Update_.push_back([this] { UpdateUI(); });

@@ -8,7 +8,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_tweens.hpp"
-#include "game/core/game_currency_handler.hpp"
+#include "game/core/find_coins.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/player_pref_keys.hpp"
 #include "game/core/prefs.hpp"
@@ -103,7 +103,7 @@ engine::Routine feedback(Find find) {
     if (popup) place_popup(*popup, popup->transform().position(), false, 0.7f, 0, Ease::InQuad);
     if (flyer) flyer->game_object().set_active(false);
     if (coin) coin->game_object().set_active(false);
-    GameCurrencyHandler::add_coins(1);
+    find_coins::PayOne();
     lift_coin = false;
   } else if (find.mode == GameMode::CH_Special) {
     if (popup) place_popup(*popup, find.info, true, 1, 0, Ease::OutQuad);
@@ -111,7 +111,7 @@ engine::Routine feedback(Find find) {
       flyer->game_object().set_active(true);
       flyer->AnimateFlyingImage_SpecialLevels(find.hit, find.picture);
     } else {
-      GameCurrencyHandler::add_coins(1);
+      find_coins::PayOne();
     }
   } else {
     if (popup) {
@@ -125,7 +125,7 @@ engine::Routine feedback(Find find) {
     } else {
       // Without a flying image the find still counts and pays.
       if (auto* icon = pooled(ui->SV_IconList, find.icon_index)) icon->updateCollectedText();
-      GameCurrencyHandler::add_coins(1);
+      find_coins::PayOne();
     }
   }
   if (lift_coin && coin) {
@@ -167,10 +167,11 @@ void SwordHit(engine::Vec3 p) {
 }
 
 void FlyToIcon(int icon_index, engine::Vec3 p) {
+  find_coins::Owe();
   auto* ui = UIManagerTrove::instance.get();
   auto* level = LevelManagerTrove::instance.get();
   if (!ui || !level) {
-    GameCurrencyHandler::add_coins(1);
+    find_coins::PayOne();
     return;
   }
   Find find;
