@@ -9,6 +9,7 @@
 #include "game/play/env_object_to_find.hpp"
 #include "game/play/sprite_renderer_data.hpp"
 #include "game/rewards/currency_animation_handler.hpp"
+#include "sdk/remote_config/firebase_remote_config.hpp"
 #include "tests/game/support/game_fixture.hpp"
 
 namespace game_test {
@@ -64,6 +65,33 @@ TEST_F(LevelPacingTest, NoPopupBeforeTheTwentiethFindSinceInstallOrWithoutNetwor
       engine::NetworkReachability::ReachableViaLocalAreaNetwork);
   find(item(2));
   EXPECT_TRUE(bar().Appericiatepanel->active_self());
+}
+
+// The 19th find since install restarts the interstitial cool-down, so the 20th, the first that
+// may show the popup, shows it only once the cool-down has run again from the 19th.
+TEST_F(LevelPacingTest, TheCoolDownRestartsAtTheNineteenthFindAndThePopupMayComeAtTheTwentieth) {
+  constexpr int cool_down = 1000;
+  engine.service<sdk::FirebaseRemoteConfig>().set_defaults({{"SDK_adTimerInter", cool_down}}, {});
+  play_cutie_pie();
+  level().CheckNextArea();  // area 1 too, for items enough
+  level().OpenNextArea();
+  run(2.1);
+  std::size_t next = 0;
+  for (const int seconds_after_the_nineteenth : {cool_down - 1, cool_down + 1}) {
+    SCOPED_TRACE(seconds_after_the_nineteenth);
+    auto& clock = engine.service<engine::WallClock>();
+    store().set_int("ItemCoutForFirstAd", 18);
+    level().objectCounterForAds = 10;
+    level().maxHiddenObjectToFound = 50;
+    FirebaseManager::setTime1ForAds();  // a cool-down under way when the 19th find comes
+    clock.advance(std::chrono::seconds(cool_down / 2));
+    tap(item(next++));  // the 19th
+    EXPECT_FALSE(bar().Appericiatepanel->active_self());
+    clock.advance(std::chrono::seconds(seconds_after_the_nineteenth));
+    tap(item(next++));  // the 20th
+    EXPECT_EQ(bar().Appericiatepanel->active_self(), seconds_after_the_nineteenth > cool_down);
+    bar().CloseAppericiation();
+  }
 }
 
 TEST_F(LevelPacingTest, TheFifthPopupFillsTheTicketMeterAndPaysATicket) {
