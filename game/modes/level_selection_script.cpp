@@ -1,5 +1,7 @@
 #include "game/modes/level_selection_script.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include <cstdlib>
@@ -117,6 +119,13 @@ void LevelSelectionScript::on_hidden() {
 }
 
 void LevelSelectionScript::on_first_frame() {
+  // Unless the scene names a card, the list opens on the level to play next (the last one once
+  // every level is done).
+  if (!lastActiveLevel && !levelCards.empty()) {
+    const int last = static_cast<int>(levelCards.size()) - 1;
+    if (LevelCardInfo* card = card_at(std::min(currentUnlockedNumber, last)))
+      lastActiveLevel = engine::ui::rect_of(&card->game_object());
+  }
   if (auto* scroller = contentScript.get(); scroller && lastActiveLevel)
     scroller->GetSnapToPositionToBringChildIntoView(*lastActiveLevel);
   assignIdsToCards();
