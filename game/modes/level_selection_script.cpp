@@ -95,6 +95,17 @@ void LevelSelectionScript::setPrefs() {
   }
 }
 
+namespace {
+bool in_full_view(contentViewHandlerScript& scroller, engine::ui::RectTransform& card) {
+  auto* window = scroller.viewport.get();
+  if (!window) return false;
+  const engine::Rect view = window->world_rect();
+  const engine::Rect shown = card.world_rect();
+  return shown.y >= view.y && shown.y + shown.h <= view.y + view.h && shown.x >= view.x &&
+         shown.x + shown.w <= view.x + view.w;
+}
+}  // namespace
+
 LevelCardInfo* LevelSelectionScript::card_at(int position) const {
   if (position < 0 || position >= static_cast<int>(levelCards.size())) return nullptr;
   return levelCards[static_cast<std::size_t>(position)].levelBtn.get();
@@ -126,7 +137,8 @@ void LevelSelectionScript::on_first_frame() {
     if (LevelCardInfo* card = card_at(std::min(currentUnlockedNumber, last)))
       lastActiveLevel = engine::ui::rect_of(&card->game_object());
   }
-  if (auto* scroller = contentScript.get(); scroller && lastActiveLevel)
+  // A card already in full view stays where it is.
+  if (auto* scroller = contentScript.get(); scroller && lastActiveLevel && !in_full_view(*scroller, *lastActiveLevel))
     scroller->GetSnapToPositionToBringChildIntoView(*lastActiveLevel);
   assignIdsToCards();
 
