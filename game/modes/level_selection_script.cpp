@@ -1,9 +1,9 @@
 #include "game/modes/level_selection_script.hpp"
 
-#include <algorithm>
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/engine.hpp"

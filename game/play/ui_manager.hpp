@@ -40,4 +40,7 @@ class UIManager : public engine::Component {
   void on_first_frame() override;
   void on_hidden() override;
   void on_destroyed() override;
+
+ private:
+  void show_headers_with_level_screens();
 };

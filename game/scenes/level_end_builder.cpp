@@ -158,13 +158,15 @@ void build_level_end(const LevelEndParts& parts) {
   flights->CompasImage = flight_image("emoji_compass", {90, 90});
   flights->TimerImage = flight_image("emoji_hourglass", {90, 90});
 
-  // The balances belong to the level screen; the home screen shows its own.
-  build_header(*parts.level_screen, *ui_manager, *flights);
+  // Beside the dialogues, so the balances stay on the complete screen; the home screen shows its own.
+  build_header(root, *ui_manager, *flights);
   ui_manager->LevelCompleteDialogue = build_level_complete(root, *flights);
   ui_manager->GameOverDialogueSP = build_game_over(root, "GameOverDialogueSP", "Challenge Over");
   ui_manager->GameOverDialogueHard = build_game_over(root, "GameOverDialogueHard", "Level Failed");
   if (parts.level_complete) parts.level_complete->relaxingCelebration = build_relaxing_end(root);
-  // The flights pass over every screen, so they are drawn last.
+  // The headers over the dialogues, and the flights, which pass over every screen, last.
+  ui_manager->GamePlayLevelNumberParent->game_object().set_as_last_sibling();
+  ui_manager->CoinTextParent->game_object().set_as_last_sibling();
   flights_layer->game_object().set_as_last_sibling();
 
   GameObject& managers = *parts.managers;
