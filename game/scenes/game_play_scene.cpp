@@ -27,6 +27,7 @@
 #include "game/scenes/item_bar_builder.hpp"
 #include "game/scenes/level_end_builder.hpp"
 #include "game/scenes/tutorial_builder.hpp"
+#include "game/shell/safe_area_script.hpp"
 
 namespace {
 
@@ -86,6 +87,9 @@ UIManagerTrove* build_interface(engine::Engine& e) {
   bar->lowerBar_Buttons = &lower->game_object();
 
   auto* screen = element(root, "LevelScreen", {0.5f, 0.5f}, {1080, 1920});
+  // The level's buttons and bar keep clear of notches and system bars; the scene shows behind.
+  screen->stretch_to_parent();
+  screen->game_object().add_component<SafeAreaScript>();
   // Drawn first: the home screen covers the level screen's buttons and bars while it shows.
   screen->game_object().set_as_first_sibling();
   GameObject& level = screen->game_object();

@@ -13,6 +13,7 @@
 #include "game/play/ui_manager_trove.hpp"
 #include "game/rewards/currency_animation_handler.hpp"
 #include "game/scenes/ui_parts.hpp"
+#include "game/shell/safe_area_script.hpp"
 #include "game/vfx/items_name_handler.hpp"
 
 namespace {
@@ -158,15 +159,18 @@ void build_level_end(const LevelEndParts& parts) {
   flights->CompasImage = flight_image("emoji_compass", {90, 90});
   flights->TimerImage = flight_image("emoji_hourglass", {90, 90});
 
-  // Beside the dialogues, so the balances stay on the complete screen; the home screen shows its own.
-  build_header(root, *ui_manager, *flights);
+  // Beside the dialogues, so the balances stay on the complete screen (the home screen shows its
+  // own), and clear of notches.
+  auto* headers = element(root, "Headers", {0.5f, 0.5f}, {1080, 1920});
+  headers->stretch_to_parent();
+  headers->game_object().add_component<SafeAreaScript>();
+  build_header(headers->game_object(), *ui_manager, *flights);
   ui_manager->LevelCompleteDialogue = build_level_complete(root, *flights);
   ui_manager->GameOverDialogueSP = build_game_over(root, "GameOverDialogueSP", "Challenge Over");
   ui_manager->GameOverDialogueHard = build_game_over(root, "GameOverDialogueHard", "Level Failed");
   if (parts.level_complete) parts.level_complete->relaxingCelebration = build_relaxing_end(root);
   // The headers over the dialogues, and the flights, which pass over every screen, last.
-  ui_manager->GamePlayLevelNumberParent->game_object().set_as_last_sibling();
-  ui_manager->CoinTextParent->game_object().set_as_last_sibling();
+  headers->game_object().set_as_last_sibling();
   flights_layer->game_object().set_as_last_sibling();
 
   GameObject& managers = *parts.managers;
