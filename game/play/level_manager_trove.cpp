@@ -7,6 +7,8 @@
 #include "engine/device/haptics.hpp"
 #include "engine/device/random.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "game/core/game_currency_handler.hpp"
 #include "game/core/game_data.hpp"
 #include "game/core/game_manager.hpp"
@@ -76,6 +78,13 @@ void LevelManagerTrove::set_camera_boundary(int area) {
   if (!cam || !holder || area < 0 || area >= static_cast<int>(holder->areaProps.areaColliders.size())) return;
   if (auto* collider = holder->areaProps.areaColliders[static_cast<std::size_t>(area)].get())
     cam->set_boundary(collider);
+  // Items on the area's lower edge can be panned above the item bar, where a tap reaches them.
+  const float screen_height = engine().screen().size().y;
+  if (auto* ui = UIManagerTrove::instance.get(); ui && ui->scrollRect && screen_height > 0)
+    if (auto* strip = engine::ui::rect_of(&ui->scrollRect->game_object())) {
+      const engine::Rect covered = strip->world_rect();
+      cam->covered_bottom = std::clamp((covered.y + covered.h) / screen_height, 0.f, 0.5f);
+    }
 }
 
 void LevelManagerTrove::fly_camera(engine::Vec3 target, double seconds, std::function<void()> landed) {
