@@ -134,6 +134,10 @@ TEST_F(AnalyticsTest, OnAPoorDeviceWithTheGateOnOnlyPlainEventsAreSent) {
   firebase().LogEventWithStringValueParameter("Shop", "Source", "Menu");
   firebase().logLevelProgression(LevelStatus::LevelStart, LevelType::Classic, 1, FailReason::NotApplicable);
   firebase().logPowerUpUsage(FirebaseManager::PowerUpNames::PowerUp1, "Compass");
+  firebase().logAdmobData(FirebaseManager::AdStatus::AdClick, FirebaseManager::AdFormats::Banner, "Menu", "",
+                          std::nullopt);
+  firebase().logMaxAdData(FirebaseManager::AdStatus::AdClick, FirebaseManager::AdFormats::Banner, "Menu", "",
+                          std::nullopt);
   firebase().logEvent("Plain");
   const auto sent = events("firebase");
   ASSERT_EQ(sent.size(), 1u);
