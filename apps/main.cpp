@@ -11,6 +11,7 @@
 #include "apps/desktop_host.hpp"
 #include "apps/headless_demo.hpp"
 #include "apps/headless_host.hpp"
+#include "apps/log_commands.hpp"
 #include "backends/headless/scenario_runner.hpp"
 #include "engine/core/log.hpp"
 
@@ -50,7 +51,10 @@ int main(int argc, char** argv) {
   cli.add_flag("--fullscreen", desktop.window.fullscreen, "Start full screen");
   cli.add_option("--screenshot", desktop.screenshot, "Write a PNG of the game to FILE and quit");
   cli.add_option("--screenshot-after", desktop.screenshot_after, "Seconds to play before the screenshot");
+  findables::LogCommands log_commands;
+  findables::add_log_commands(cli, log_commands);
   CLI11_PARSE(cli, argc, argv);
+  if (auto code = findables::run_log_command(log_commands, std::cout, std::cerr)) return *code;
 
   if (!data_dir.empty()) options.data_dir = data_dir;
   if (!profile.empty()) options.profile_path = profile;
