@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "engine/store/sqlite_name.hpp"
 #include "sdk/analytics/event_log.hpp"
 #include "sdk/analytics/event_query.hpp"
 
@@ -9,6 +10,7 @@ namespace sdk {
 
 struct EventReader::Connection {
   sqlite3* db = nullptr;
+  engine::store::SqliteName name;
   ~Connection() { sqlite3_close_v2(db); }
 };
 
@@ -20,7 +22,10 @@ std::optional<EventReader> EventReader::open(const std::filesystem::path& folder
     return std::nullopt;
   }
   auto connection = std::make_shared<Connection>();
-  if (sqlite3_open_v2(file.c_str(), &connection->db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+  // Kept for the connection's life: a long path is opened through a handle on its folder.
+  connection->name = engine::store::sqlite_name(file);
+  if (sqlite3_open_v2(connection->name.name.c_str(), &connection->db, SQLITE_OPEN_READONLY, connection->name.vfs) !=
+      SQLITE_OK) {
     error = "cannot open " + file.string() + ": " + sqlite3_errmsg(connection->db);
     return std::nullopt;
   }
