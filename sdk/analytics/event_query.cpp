@@ -69,8 +69,9 @@ std::vector<StoredParam> decode_params(const std::string& document) {
 
 bool query_events(sqlite3* db, const EventFilter& filter, const std::function<void(StoredEvent&&)>& each,
                   std::string& error) {
-  const std::string times = has_times(db) ? "t.sent_at" : "NULL";
-  const std::string join = has_times(db) ? " LEFT JOIN event_times t ON t.seq = e.seq" : "";
+  const bool timed = has_times(db);
+  const std::string times = timed ? "t.sent_at" : "NULL";
+  const std::string join = timed ? " LEFT JOIN event_times t ON t.seq = e.seq" : "";
   // Newest first for a window of the last N, turned back into send order below.
   const std::string sql = "SELECT e.seq, e.service, e.name, e.params, " + times + " FROM events e" + join +
                           " WHERE (?1 = '' OR e.service = ?1) AND (?2 = '' OR e.name = ?2)"
