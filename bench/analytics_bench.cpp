@@ -9,50 +9,26 @@
 
 #include "bench/temporary_folder.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/core/game_object.hpp"
 #include "engine/device/wall_clock.hpp"
 #include "game/ads/orvanta.hpp"
 #include "game/services/byte_brew_helper.hpp"
 #include "game/services/firebase_manager.hpp"
-#include "game/services/orvanta_apps_flyer.hpp"
 #include "sdk/analytics/event_log.hpp"
 #include "sdk/analytics/event_reader.hpp"
 #include "sdk/analytics/level_funnel.hpp"
+#include "testing/analytics_services.hpp"
 
 namespace {
 
 using bench_support::TemporaryFolder;
-
-constexpr double frame = 1.0 / 60;
-
-void run(engine::Engine& engine, double seconds) {
-  for (double t = 0; t < seconds; t += frame) engine.step(frame);
-}
-
-// Firebase ready, ByteBrew started, the attribution service running: every service on.
-void start_every_service(engine::Engine& engine) {
-  FirebaseManager::Instance().InitializeFirebase();
-  Orvanta& framework = Orvanta::Instance();
-  framework.LogAFExtraEvents = true;
-  engine::GameObject* bytebrew = engine.create("ByteBrewHelper", &framework.game_object());
-  bytebrew->set_active(false);
-  bytebrew->add_component<ByteBrewHelper>();
-  framework.ByteBrewHelperObj = bytebrew;
-  engine::GameObject* apps_flyer = engine.create("Orvanta_AppsFlyer", &framework.game_object());
-  apps_flyer->set_active(false);
-  apps_flyer->add_component<Orvanta_AppsFlyer>();
-  framework.AppsFlyerObj = apps_flyer;
-  run(engine, 2);
-  framework.EnableByteBrewAndAppsFlyer();
-  run(engine, 4.5);
-}
 
 void BM_OneEventToEveryService(benchmark::State& state) {
   TemporaryFolder folder;
   engine::Engine engine;
   engine.service<engine::WallClock>();
   auto& log = engine.install_service(std::make_shared<sdk::EventLog>(engine, folder.path() / "analytics.db"));
-  start_every_service(engine);
+  Orvanta::Instance().LogAFExtraEvents = true;
+  game_support::start_every_analytics_service(engine);
   if (!ByteBrewHelper::Instance() || !FirebaseManager::Instance().isFirebaseOkToUse()) {
     state.SkipWithError("the services did not start");
     return;

@@ -3,12 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/game_object.hpp"
 #include "game/ads/orvanta.hpp"
-#include "game/services/byte_brew_helper.hpp"
 #include "game/services/firebase_manager.hpp"
-#include "game/services/orvanta_apps_flyer.hpp"
 #include "sdk/bytebrew/bytebrew.hpp"
+#include "testing/analytics_services.hpp"
 #include "tests/game/services/services_fixture.hpp"
 
 namespace level_session_test {
@@ -33,21 +31,9 @@ std::ostream& operator<<(std::ostream& out, const Sent& s) {
 class LevelSessionTest : public services_test::ServicesTest {
  protected:
   LevelSessionTest() {
-    FirebaseManager::Instance().InitializeFirebase();
-    Orvanta& framework = Orvanta::Instance();
-    framework.LogAFExtraEvents = true;
-    framework.UserDayPlayingTheGame = 2;
-    engine::GameObject* bytebrew = engine.create("ByteBrewHelper", &framework.game_object());
-    bytebrew->set_active(false);
-    bytebrew->add_component<ByteBrewHelper>();
-    framework.ByteBrewHelperObj = bytebrew;
-    engine::GameObject* apps_flyer = engine.create("Orvanta_AppsFlyer", &framework.game_object());
-    apps_flyer->set_active(false);
-    apps_flyer->add_component<Orvanta_AppsFlyer>();
-    framework.AppsFlyerObj = apps_flyer;
-    run(2);
-    framework.EnableByteBrewAndAppsFlyer();
-    run(4.5);
+    Orvanta::Instance().LogAFExtraEvents = true;
+    Orvanta::Instance().UserDayPlayingTheGame = 2;
+    game_support::start_every_analytics_service(engine);
     FirebaseManager::Instance().SendRevDataToBB = true;
     mark = engine.service<sdk::EventLog>().last_seq();
   }
