@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/json/outside.hpp"
+
 namespace sdk {
 
 namespace {
@@ -10,25 +12,6 @@ namespace {
 // A parameters document is a flat object; one nested deeper than this is not ours and is not
 // handed to the recursive parser at all.
 constexpr int deepest_document = 8;
-
-bool shallow_enough(const std::string& text) {
-  int depth = 0;
-  bool in_string = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (in_string) {
-      if (c == '\\') ++i;
-      else if (c == '"') in_string = false;
-    } else if (c == '"') {
-      in_string = true;
-    } else if (c == '{' || c == '[') {
-      if (++depth > deepest_document) return false;
-    } else if (c == '}' || c == ']') {
-      --depth;
-    }
-  }
-  return true;
-}
 
 std::string value_text(const nlohmann::ordered_json& v) {
   if (v.is_string()) return v.get<std::string>();
@@ -60,7 +43,7 @@ bool has_times(sqlite3* db) {
 
 std::vector<StoredParam> decode_params(const std::string& document) {
   std::vector<StoredParam> out;
-  if (!shallow_enough(document)) return out;
+  if (!engine::json::nesting_problem(document, deepest_document).empty()) return out;
   const auto parsed = nlohmann::ordered_json::parse(document, nullptr, false);
   if (!parsed.is_object()) return out;
   for (const auto& [key, value] : parsed.items()) out.push_back({key, value_type(value), value_text(value)});
