@@ -69,10 +69,13 @@ void Orvanta_AppsFlyer::initAppsFlyer() {
                   if (self) self->onConversionDataFail(error);
                 }});
   service.start();
-  if (FirebaseManager::Instance().isFirebaseOkToUse())
+  // The framework starts the service at every entry to the main menu; one subscription is enough.
+  if (FirebaseManager::Instance().isFirebaseOkToUse() && !token_subscribed_) {
+    token_subscribed_ = true;
     engine().service<sdk::CloudMessaging>().on_token_received([self](const std::string& token) {
       if (self) self->OnTokenReceived(token);
     });
+  }
   AppsFlyerInit_Sent = true;
 }
 

@@ -40,4 +40,5 @@ class Orvanta_AppsFlyer : public engine::Component {
   bool usable() const;
   void send_ad_view(FirebaseManager::AdFormats format);
   bool bare_ = false;
+  bool token_subscribed_ = false;
 };

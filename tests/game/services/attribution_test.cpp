@@ -50,6 +50,8 @@ TEST_F(AttributionTest, StartFollowsTheFrameworkSettingsAndHandsOverOneMessaging
   EXPECT_FALSE(service.consent().data_usage);
   EXPECT_FALSE(service.consent().personalized_ads);
   run(3);
+  Orvanta::Instance().EnableByteBrewAndAppsFlyer();  // the main menu entered again
+  run(1);
   EXPECT_EQ(names("appsflyer"), std::vector<std::string>{"uninstall_token"});
   EXPECT_EQ(events("appsflyer")[0].params.at("token"), sdk::CloudMessaging::default_token);
   EXPECT_TRUE(logged("Orvanta: onConversionDataSuccess - Organic Install")) << "answered after start";
