@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -34,14 +35,17 @@ void BM_OneEventToEveryService(benchmark::State& state) {
     return;
   }
   using F = FirebaseManager;
+  // Events per frame: 1 writes each event alone, more spread one frame's write over them.
+  const auto per_frame = state.range(0);
+  std::int64_t queued = 0;
   for (auto _ : state) {
     // Completion reaches Firebase, ByteBrew (event and progression) and the attribution service.
     Orvanta::Instance().logLevelProgression(F::LevelStatus::LevelComplete, F::LevelType::Classic, 4);
-    log.flush();
+    if (++queued % per_frame == 0) log.flush();
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_OneEventToEveryService)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneEventToEveryService)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 void BM_BurstOf100EventsInOneFrame(benchmark::State& state) {
   TemporaryFolder folder;
