@@ -144,3 +144,34 @@ TEST_F(AdAnalyticsTest, ByteBrewHearsNoAdDataWithoutTheRevenueSwitch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdAnalyticsTest, ABrokenServiceIsLoggedAndNeverReachesTheCaller) {
+  load_profile(R"({"remote_config":{"firebase":{"analytics_throws":true}}})");
+  using FM = FirebaseManager;
+  FM& fm = firebase();
+  EXPECT_NO_THROW({
+    fm.logEvent("Plain");
+    fm.logEventWithIntValueParameter("Coins", "Amount", 3);
+    fm.LogEventWithStringValueParameter("Shop", "Source", "Menu");
+    fm.logLevelProgression(FM::LevelStatus::LevelStart, FM::LevelType::Classic, 1, FM::LevelFailReason::NotApplicable);
+    fm.logPowerUpUsage(FM::PowerUpNames::PowerUp1, "Compass");
+    fm.logAdmobData(Status::AdClick, Format::Banner, "Menu", "", std::nullopt);
+    fm.logMaxAdData(Status::AdPaid, Format::Interestitial, "Menu", "", info);
+  });
+  for (const char* line : {
+           "[Error] Exception while logging event 'Plain' to Firebase: analytics service unavailable",
+           "[Error] Exception while logging event 'Coins' with int parameter to Firebase: analytics service unavailable",
+           "[Error] Exception while logging event 'Shop' with string parameter to Firebase: analytics service unavailable",
+           "Exception while logging progressions analytics service unavailable",
+           "Exception while logging PowerUp usage: analytics service unavailable",
+           "Firebase Exception while logging AdmobData: analytics service unavailable | AdStatus: AdClick",
+           "Firebase Exception while logging MaxData: analytics service unavailable",
+       })
+    EXPECT_TRUE(logged(line)) << line;
+  EXPECT_TRUE(events("firebase").empty());
+  EXPECT_FALSE(events("bytebrew").empty()) << "ByteBrew, asked first, still heard of them";
+}
+
+}  // namespace
