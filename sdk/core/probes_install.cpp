@@ -4,6 +4,7 @@
 #include "engine/core/probes.hpp"
 #include "engine/device/device_profile.hpp"
 #include "sdk/analytics/event_log.hpp"
+#include "sdk/analytics/event_text.hpp"
 
 namespace sdk {
 
@@ -11,6 +12,12 @@ void install_probes(engine::Engine& engine) {
   auto& probes = engine.service<engine::Probes>();
   probes.events_since = [&engine](std::uint64_t after) { return engine.service<EventLog>().since(after); };
   probes.last_event_seq = [&engine] { return engine.service<EventLog>().last_seq(); };
+  probes.recent_event_lines = [&engine](std::size_t newest) {
+    std::vector<std::string> lines;
+    for (const StoredEvent& e : engine.service<EventLog>().read({.newest = newest}))
+      lines.push_back(event_table_line(e));
+    return lines;
+  };
   probes.set_remote = [&engine](const std::string& service, const std::string& key,
                                 const std::string& value) -> std::string {
     if (service != "firebase" && service != "bytebrew") return "unknown remote service '" + service + "'";
