@@ -20,12 +20,12 @@
 #include "game/play/level_complete_manager.hpp"
 #include "game/play/level_manager_trove.hpp"
 #include "game/play/ui_manager_trove.hpp"
-#include "game/powerups/timer_compass.hpp"
 #include "game/rewards/daily_reward_manager.hpp"
 #include "game/scenes/home_builder.hpp"
 #include "game/scenes/home_builder_widgets.hpp"
 #include "game/scenes/item_bar_builder.hpp"
 #include "game/scenes/level_end_builder.hpp"
+#include "game/scenes/powerup_builder.hpp"
 #include "game/scenes/tutorial_builder.hpp"
 
 namespace {
@@ -91,11 +91,6 @@ UIManagerTrove* build_interface(engine::Engine& e) {
   GameObject& level = screen->game_object();
   build_item_bar(level, *bar);
 
-  bar->CompasBtn =
-      &level_button(level, "CompasBtn", {1, 0}, {140, 140}, {-90, 400}, "Compass", [] {})->game_object();
-  bar->MagnifyBtn = &level_button(level, "MagnifyBtn", {1, 0}, {140, 140}, {-90, 560}, "Magnify", [] {
-                       if (auto* c = LevelManagerTrove::instance) c->MagnifyHint();
-                     })->game_object();
   bar->SpinWheelBtn =
       &level_button(level, "SpinWheelBtn", {0, 0}, {140, 140}, {90, 400}, "Spin", [] {})->game_object();
   bar->SpinWheelTutorial = &element(level, "SpinWheelTutorial", {0, 0}, {200, 80}, {90, 500})->game_object();
@@ -168,7 +163,7 @@ void build_game_play_scene(engine::Scene&) {
   gm->levelCompleteManager = managers->add_component<LevelCompleteManager>();
   build_level_end({&bar->game_object(), bar->HomeUIPanels.get(), bar->game_object().find("LevelScreen"),
                    managers, bar, gm->levelCompleteManager.get()});
-  managers->add_component<TimerCompass>();
+  build_power_ups({&bar->game_object(), bar->game_object().find("LevelScreen"), managers, bar, camera});
   gm->levelSelectionScript = bar->HomeUIPanels->get_component_in_children<LevelSelectionScript>(true);
 
   GameObject* starter_object = e.create("SimpleLevels_LevelManager", managers);
