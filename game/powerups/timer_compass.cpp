@@ -206,7 +206,7 @@ void TimerCompass::place_hand() {
   hand->transform().set_position(target->transform().position());
   auto* cam = Cam.get();
   engine::world::Camera* camera = cam ? cam->camera() : nullptr;
-  auto* renderer = hand->get_component<engine::world::SpriteRenderer>();
+  auto* renderer = hand->get_component_in_children<engine::world::SpriteRenderer>(true);
   if (!camera || !renderer || !renderer->sprite) return;
   const float drawn = renderer->sprite->world_size().y;
   if (drawn <= 0) return;

@@ -101,18 +101,21 @@ void build_compass(const PowerUpParts& parts, TimerCompass& compass) {
   auto* hub = ui_parts::element(level, "CompassArrow", {0.5f, 1}, {56, 56}, at);
   compass.compassImage = ui_parts::picture(*hub, "ui_circle", arrow_colour);
   // The arrow picture points right; turned a quarter it points up, as the compass expects.
-  auto* needle = ui_parts::element(hub->game_object(), "Needle", {0.5f, 0.5f}, {150, 96}, {0, 52});
+  auto* needle = ui_parts::element(hub->game_object(), "Needle", {0.5f, 0.5f}, {190, 110}, {0, 62});
   ui_parts::picture(*needle, "ui_arrow", arrow_colour);
   needle->game_object().transform().local_euler.z = 90;
 }
 
+// The marker sits on the target; the hand under it points up at the item without covering it.
 void build_hand(const PowerUpParts& parts, TimerCompass& compass) {
-  GameObject* hand = parts.canvas_root->engine().create("CompassHand");
+  GameObject* marker = parts.canvas_root->engine().create("CompassHand");
+  GameObject* hand = marker->engine().create("Hand", marker);
   auto* renderer = hand->add_component<engine::world::SpriteRenderer>();
   renderer->sprite = hand->engine().service<engine::SpriteLibrary>().get_or_add("ui_hand");
   renderer->sorting_order = hand_sorting_order;
-  hand->set_active(false);
-  compass.compassTutorialHand = hand;
+  hand->transform().local_position = {0.1f, -0.75f * renderer->sprite->world_size().y, 0};
+  marker->set_active(false);
+  compass.compassTutorialHand = marker;
 }
 
 }  // namespace
