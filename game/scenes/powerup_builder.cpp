@@ -106,6 +106,24 @@ void build_compass(const PowerUpParts& parts, TimerCompass& compass) {
   needle->game_object().transform().local_euler.z = 90;
 }
 
+// The countdown bar of the timed levels, under the header; the challenge modes show it and hand
+// its fill and text to the countdown.
+void build_time_bar(GameObject& level) {
+  auto* bar = ui_parts::element(level, "TimeBar", {0.5f, 1}, {640, 90}, {0, -330});
+  ui_parts::picture(*bar, "ui_bar", pill_colour);
+  GameObject& b = bar->game_object();
+  auto* clock = ui_parts::element(b, "Clock", {0, 0.5f}, {96, 90}, {30, 0});
+  ui_parts::picture(*clock, "emoji_alarm_clock", Color::white())->preserve_aspect = true;
+  auto* track = ui_parts::element(b, "Track", {0.5f, 0.5f}, {420, 40}, {20, 0});
+  ui_parts::picture(*track, "ui_bar", Color::rgba8(70, 80, 110));
+  auto* fill = ui_parts::element(track->game_object(), "Fill", {0.5f, 0.5f}, {420, 40});
+  auto* fill_image = ui_parts::picture(*fill, "ui_bar", Color::rgba8(0, 255, 0));
+  fill_image->type = ui::ImageType::Filled;
+  fill_image->fill_method = ui::FillMethod::Horizontal;
+  ui_parts::label(b, "Text", {120, 80}, {260, 2}, "00:00", 44);
+  b.set_active(false);
+}
+
 // The marker sits on the target; the hand under it points up at the item without covering it.
 void build_hand(const PowerUpParts& parts, TimerCompass& compass) {
   GameObject* marker = parts.canvas_root->engine().create("CompassHand");
@@ -127,6 +145,7 @@ void build_power_ups(const PowerUpParts& parts) {
   build_buttons(parts, *compass, *timer);
   build_compass(parts, *compass);
   build_hand(parts, *compass);
+  build_time_bar(*parts.level_screen);
   compass->RewOffScript = build_offer_panel(*parts.canvas_root, *parts.managers);
   build_power_up_panel(*parts.canvas_root, *parts.managers);
 }
