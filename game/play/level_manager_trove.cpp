@@ -256,11 +256,3 @@ void LevelManagerTrove::AddTickets() {
   GameCurrencyHandler::RefreshHeader();
 }
 
-// The power-up tutorial comes with its own screens; the level controller's entry points log that
-// they were reached.
-void LevelManagerTrove::SetPowerupTutorialOnItemCollection() {}
-void LevelManagerTrove::PlayCompassTutorial() { engine::log::info("LevelManagerTrove.PlayCompassTutorial"); }
-void LevelManagerTrove::TutorialPlayedDone() {
-  prefs::set_int(progress_keys::TutorialPlayed, 1);
-  prefs::save();
-}

@@ -99,7 +99,6 @@ UIManagerTrove* build_interface(engine::Engine& e) {
                          })->game_object();
   bar->HomeBtnInGP = bar->LowerBarButton->get_component<ui::Button>();
   bar->TutorialPanel = &element(level, "TutorialPanel", {0.5f, 0.5f}, {800, 300})->game_object();
-  bar->treasureBoxImage = &element(level, "TreasureBox", {0, 0}, {120, 120}, {80, 130})->game_object();
   build_find_feedback(level, *bar);
 
   auto* new_area = element(root, "NewAreaPanle", {0.5f, 0.5f}, {900, 600});

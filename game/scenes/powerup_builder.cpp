@@ -10,6 +10,7 @@
 #include "game/powerups/timer_compass.hpp"
 #include "game/powerups/timer_manager.hpp"
 #include "game/scenes/powerup_panels_builder.hpp"
+#include "game/scenes/powerup_tutorial_builder.hpp"
 #include "game/scenes/powerup_widgets.hpp"
 #include "game/scenes/ui_parts.hpp"
 
@@ -148,4 +149,5 @@ void build_power_ups(const PowerUpParts& parts) {
   build_time_bar(*parts.level_screen);
   compass->RewOffScript = build_offer_panel(*parts.canvas_root, *parts.managers);
   build_power_up_panel(*parts.canvas_root, *parts.managers);
+  build_power_up_tutorial(*parts.level_screen, *parts.managers, *parts.bar);
 }
