@@ -149,5 +149,6 @@ void build_power_ups(const PowerUpParts& parts) {
   build_time_bar(*parts.level_screen);
   compass->RewOffScript = build_offer_panel(*parts.canvas_root, *parts.managers);
   build_power_up_panel(*parts.canvas_root, *parts.managers);
+  build_treasure_offer_panel(*parts.canvas_root, *parts.managers);
   build_power_up_tutorial(*parts.level_screen, *parts.managers, *parts.bar);
 }

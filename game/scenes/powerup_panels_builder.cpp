@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/powerups/in_app_panel_manager.hpp"
+#include "game/powerups/in_game_rewarded_items_manager.hpp"
 #include "game/powerups/rewarded_offer_panel.hpp"
 #include "game/powerups/timer_compass.hpp"
 #include "game/scenes/powerup_widgets.hpp"
@@ -119,4 +120,25 @@ inAppPanelManager* build_power_up_panel(GameObject& canvas_root, GameObject& man
   panel->MainCanvasGO = cover_of(card);
   panel->MainCanvasGO->set_active(false);
   return panel;
+}
+
+InGameRewardedItemsManager* build_treasure_offer_panel(GameObject& canvas_root, GameObject& managers) {
+  auto* offer = managers.add_component<InGameRewardedItemsManager>();
+  GameObject* card = w::popup(canvas_root, "ItemPickablePanel", {860, 1000});
+  w::text(*card, "Title", {760, 90}, {0, 410}, "Treasure found!", 60, heading_colour);
+  auto* chest = ui_parts::element(*card, "Chest", {0.5f, 0.5f}, {420, 420}, {0, 150});
+  ui_parts::picture(*chest, "ui_glow", Color::rgba8(255, 210, 120, 220));
+  w::icon(chest->game_object(), "OpenChest", {300, 300}, {0, -40}, "ui_chest_open");
+  offer->icon_Image = w::icon(*card, "icon_Image", {200, 188}, {0, 230}, offer->iconSprites[0]);
+  w::text(*card, "Detail", {720, 120}, {0, -130}, "Watch a video to take this power-up.", 42, detail_colour)
+      ->bold = false;
+  offer->collectionButton =
+      w::action_button(*card, "collectionButton", {0, 250}, watch_caption, watch_colour, {});
+  engine::Ref<InGameRewardedItemsManager> ref(offer);
+  w::action_button(*card, "NoThanksButton", {0, 90}, "No thanks", Color::rgba8(150, 156, 180), [ref] {
+    if (ref) ref->NoThanksButton();
+  });
+  offer->ItemPickablePanel = cover_of(card);
+  offer->ItemPickablePanel->set_active(false);
+  return offer;
 }
