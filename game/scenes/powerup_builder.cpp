@@ -39,7 +39,7 @@ void wire_badge(const RoundButton& b, engine::Ref<GameObject>& badge, engine::Re
 void build_buttons(const PowerUpParts& parts, TimerCompass& compass, TimerManager& timer) {
   GameObject& level = *parts.level_screen;
   const RoundButton c = powerup_widgets::round_button(
-      level, "CompasBtn", {-95, 420}, "emoji_compass",
+      level, "CompasBtn", {-110, 420}, "emoji_compass",
       [] {
         if (auto* tc = TimerCompass::instance) tc->StartCompass();
       },
@@ -48,7 +48,7 @@ void build_buttons(const PowerUpParts& parts, TimerCompass& compass, TimerManage
           if (auto* offer = tc->RewOffScript.get()) offer->SetForCompass();
       });
   const RoundButton m = powerup_widgets::round_button(
-      level, "MagnifyBtn", {-95, 590}, "emoji_magnifier",
+      level, "MagnifyBtn", {-110, 590}, "emoji_magnifier",
       [] {
         if (auto* tc = TimerCompass::instance) tc->StartMagnifier();
       },
@@ -57,7 +57,7 @@ void build_buttons(const PowerUpParts& parts, TimerCompass& compass, TimerManage
           if (auto* offer = tc->RewOffScript.get()) offer->SetForMagnif();
       });
   const RoundButton t = powerup_widgets::round_button(
-      level, "TimerBtn", {-95, 760}, "emoji_hourglass",
+      level, "TimerBtn", {-110, 760}, "emoji_hourglass",
       [] {
         if (auto* tm = TimerManager::instance) tm->AddTimer();
       },

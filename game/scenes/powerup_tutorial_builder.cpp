@@ -19,8 +19,8 @@ namespace ui = engine::ui;
 const Color cover_colour = Color::rgba8(8, 10, 24, 200);
 const Color gold = Color::rgba8(255, 205, 70);
 // Where the power-up buttons stand, so the rewards land on them.
-constexpr Vec2 compass_button_at{-95, 420};
-constexpr Vec2 magnifier_button_at{-95, 590};
+constexpr Vec2 compass_button_at{-110, 420};
+constexpr Vec2 magnifier_button_at{-110, 590};
 
 ui::RectTransform* piece(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
                          const std::string& picture, Color colour = Color::white(), bool shown = false) {

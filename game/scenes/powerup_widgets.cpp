@@ -27,11 +27,13 @@ ui::Button* pressable(GameObject& object, ui::Image* face, std::function<void()>
 }
 
 // A small round marker at the button's upper right.
+// A count badge is a capsule wide enough for "99+"; the "+" is a round dot.
 GameObject* corner_marker(GameObject& parent, const char* name, Color colour, const std::string& value,
                           ui::Text** text_out) {
-  auto* rect = ui_parts::element(parent, name, {1, 1}, {64, 64}, {-14, -14});
-  ui_parts::picture(*rect, "ui_circle", colour);
-  auto* t = ui_parts::label(rect->game_object(), "Text", {64, 64}, {0, 2}, value, 38);
+  const Vec2 size = text_out ? Vec2{88, 64} : Vec2{64, 64};
+  auto* rect = ui_parts::element(parent, name, {1, 1}, size, {-14, -14});
+  ui_parts::picture(*rect, text_out ? "ui_bar" : "ui_circle", colour);
+  auto* t = ui_parts::label(rect->game_object(), "Text", size, {0, 2}, value, 36);
   if (text_out) *text_out = t;
   return &rect->game_object();
 }
