@@ -5,6 +5,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/routine_task.hpp"
+#include "engine/core/run_scoped.hpp"
 
 namespace engine {
 namespace {
@@ -27,6 +28,9 @@ Engine::~Engine() {
   objects_.clear();
   services_.clear();
   while (!service_storage_.empty()) service_storage_.pop_back();
+  // A run that died never told its objects, so the statics that point at them are cleared here;
+  // so are they when the last engine goes, whatever was left behind.
+  if (abandoned_ || !previous_current_) forget_run_scoped();
   g_current = previous_current_;
 }
 

@@ -216,4 +216,8 @@ void Collider2D::remove_from_world() {
   physics_ = nullptr;
 }
 
+Collider2D::~Collider2D() {
+  if (physics_) physics_->remove(*this);
+}
+
 }  // namespace engine::physics

@@ -28,6 +28,9 @@ struct ConvexPiece {
 
 class Collider2D : public Component {
  public:
+  // A game that dies tears its objects down without hiding them first; the world, which outlives
+  // them, must not keep a pointer to one.
+  ~Collider2D() override;
   Vec2 offset() const { return offset_; }
   void set_offset(Vec2 offset);
   bool is_trigger() const { return is_trigger_; }

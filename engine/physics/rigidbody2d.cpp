@@ -133,4 +133,8 @@ void Rigidbody2D::write_transform() {
   written_world_ = t.world_matrix();
 }
 
+Rigidbody2D::~Rigidbody2D() {
+  if (physics_) physics_->remove(*this);
+}
+
 }  // namespace engine::physics

@@ -21,6 +21,9 @@ enum class BodyType { Static, Kinematic, Dynamic };
 
 class Rigidbody2D : public Component {
  public:
+  // A game that dies tears its objects down without hiding them first; the world, which outlives
+  // them, must not keep a pointer to one.
+  ~Rigidbody2D() override;
   BodyType body_type() const { return type_; }
   void set_body_type(BodyType type);
   float gravity_scale() const { return gravity_scale_; }

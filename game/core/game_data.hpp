@@ -2,11 +2,13 @@
 // Typed access to the stored progress of GamePlayerPrefKeys. Holds nothing of its own.
 
 #include "engine/core/component.hpp"
+#include "engine/core/run_scoped.hpp"
 #include "game/core/level_randomization.hpp"
 
 class GameData : public engine::Component {
  public:
   static inline GameData* instance = nullptr;
+  static inline const bool instance_run_scoped = engine::run_scoped(instance);
 
   static int GetCoins();
   static void SetCoins(int value);

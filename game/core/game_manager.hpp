@@ -10,6 +10,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/core/run_scoped.hpp"
 #include "game/core/game_mode.hpp"
 
 class LevelManager;
@@ -22,6 +23,7 @@ using GameStarFunc = engine::Event<>::Listener;
 class GameManager : public engine::Component {
  public:
   static inline GameManager* instance = nullptr;
+  static inline const bool instance_run_scoped = engine::run_scoped(instance);
   // Set the first time the menu is reached in this process; survives scene reloads.
   static inline bool firstOpen = false;
 

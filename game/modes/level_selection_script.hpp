@@ -9,6 +9,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/core/run_scoped.hpp"
 
 class LevelCardInfo;
 class contentViewHandlerScript;
@@ -30,6 +31,7 @@ struct LevelOrderData {
 class LevelSelectionScript : public engine::Component {
  public:
   static inline LevelSelectionScript* instance = nullptr;
+  static inline const bool instance_run_scoped = engine::run_scoped(instance);
 
   int currentUnlockedNumber = 0;
   engine::Ref<contentViewHandlerScript> contentScript;

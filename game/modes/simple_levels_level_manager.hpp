@@ -1,4 +1,6 @@
 #pragma once
+
+#include "engine/core/run_scoped.hpp"
 // The starter of regular levels, with the first-run entry into the first level of the order.
 
 #include <string>
@@ -9,6 +11,7 @@
 class SimpleLevels_LevelManager : public LevelManager {
  public:
   static inline SimpleLevels_LevelManager* Instance = nullptr;
+  static inline const bool Instance_run_scoped = engine::run_scoped(Instance);
   std::vector<std::string> LevelOrderStrings;
 
   void SetlevelByCountSimple(int LvlNum);

@@ -5,12 +5,14 @@
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/routine.hpp"
+#include "engine/core/run_scoped.hpp"
 
 using GameOverFunc = engine::Event<>::Listener;
 
 class GameOverManager : public engine::Component {
  public:
   static inline GameOverManager* instance = nullptr;
+  static inline const bool instance_run_scoped = engine::run_scoped(instance);
 
   engine::Event<> gameOverFuncEvent;
   engine::RoutineId GameOverCor;

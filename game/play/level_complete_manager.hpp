@@ -7,6 +7,7 @@
 #include "engine/core/event.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/routine.hpp"
+#include "engine/core/run_scoped.hpp"
 
 class relaxingLevelObjBounceScript;
 
@@ -15,6 +16,7 @@ using LevelCompleteFunc = engine::Event<>::Listener;
 class LevelCompleteManager : public engine::Component {
  public:
   static inline LevelCompleteManager* instance = nullptr;
+  static inline const bool instance_run_scoped = engine::run_scoped(instance);
 
   engine::Event<> levelCompleteFuncEvent;
   engine::RoutineId LevelCompleteCor;

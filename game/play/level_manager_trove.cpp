@@ -256,11 +256,3 @@ void LevelManagerTrove::AddTickets() {
   GameCurrencyHandler::RefreshHeader();
 }
 
-// The power-up tutorial comes with its own screens, which do not exist yet: the item-collection
-// hook does nothing, and the compass tutorial only logs that it was asked for.
-void LevelManagerTrove::SetPowerupTutorialOnItemCollection() {}
-void LevelManagerTrove::PlayCompassTutorial() { engine::log::info("LevelManagerTrove.PlayCompassTutorial"); }
-void LevelManagerTrove::TutorialPlayedDone() {
-  prefs::set_int(progress_keys::TutorialPlayed, 1);
-  prefs::save();
-}

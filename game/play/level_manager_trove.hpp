@@ -13,6 +13,7 @@
 #include "engine/world/camera_controller.hpp"
 #include "engine/world/pick.hpp"
 #include "engine/world/touch_input_controller.hpp"
+#include "engine/core/run_scoped.hpp"
 
 class AreaHolder;
 
@@ -21,6 +22,7 @@ enum class GameStatus { PLAYING = 0, NEXT = 1 };
 class LevelManagerTrove : public engine::Component {
  public:
   static inline LevelManagerTrove* instance = nullptr;
+  static inline const bool instance_run_scoped = engine::run_scoped(instance);
 
   engine::Ref<engine::world::CameraController> Cam;
   engine::Ref<engine::world::TouchInputController> TouchInput;
@@ -93,4 +95,5 @@ class LevelManagerTrove : public engine::Component {
   engine::Vec3 area_camera_target(int area) const;
 
   bool click_subscribed_ = false;
+  bool power_up_sequence_running_ = false;
 };

@@ -10,12 +10,14 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/prefab/prefab.hpp"
+#include "engine/core/run_scoped.hpp"
 
 class SV_ObjectIcon;
 
 class ObjectPool : public engine::Component {
  public:
   static inline ObjectPool* Instance = nullptr;
+  static inline const bool Instance_run_scoped = engine::run_scoped(Instance);
 
   std::vector<engine::Ref<engine::GameObject>> SwordHitObjects, PoofObjects;
   std::vector<engine::Ref<SV_ObjectIcon>> HiddenObjects;

@@ -8,10 +8,12 @@
 #include "engine/ui/animator.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/core/run_scoped.hpp"
 
 class TutorialViews : public engine::Component {
  public:
   static inline TutorialViews* instance = nullptr;
+  static inline const bool instance_run_scoped = engine::run_scoped(instance);
 
   engine::Ref<engine::ui::Image> tutorialLogo;
   engine::Ref<engine::GameObject> TutInfoGp;

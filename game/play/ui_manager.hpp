@@ -9,10 +9,12 @@
 #include "engine/tween/ease.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/core/run_scoped.hpp"
 
 class UIManager : public engine::Component {
  public:
   static inline UIManager* instance = nullptr;
+  static inline const bool instance_run_scoped = engine::run_scoped(instance);
 
   // Where a header rests on screen and where it hides above the top edge.
   static constexpr float header_shown_y = -250;

@@ -13,6 +13,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/core/run_scoped.hpp"
 
 class AnimatdImage;
 class CoinFlyAnimation;
@@ -26,6 +27,7 @@ class ScrollRect;
 class UIManagerTrove : public engine::Component {
  public:
   static inline UIManagerTrove* instance = nullptr;
+  static inline const bool instance_run_scoped = engine::run_scoped(instance);
 
   // Home screen.
   engine::Ref<engine::GameObject> HomeUIPanels;

@@ -5,15 +5,20 @@
 #include <string>
 
 #include "engine/core/component.hpp"
+#include "engine/core/run_scoped.hpp"
 
 class DailyRewardManager : public engine::Component {
  public:
   static inline DailyRewardManager* instance = nullptr;
+  static inline const bool instance_run_scoped = engine::run_scoped(instance);
 
   void Collect_Item();
   void Hard_Chalange();
   void Special_Chalange();
   void Watch_RewardedAds();
+  void Use_Compass();
+  void Use_Magnifier();
+  void Use_Timer();
 
  protected:
   void on_created() override { instance = this; }

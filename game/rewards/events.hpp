@@ -9,4 +9,5 @@ struct Events {
   static inline engine::Event<> GetRewardPanel;
 
   static void DoFireOnGameTreasureBoxEnabled() { InGameTreasureBoxEnabled.invoke(); }
+  static void DoFireOnClickTreasureCart() { TreasureCartClicked.invoke(); }
 };

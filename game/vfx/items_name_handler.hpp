@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/run_scoped.hpp"
 
 class ItemsNameHandler : public engine::Component {
  public:
   static inline ItemsNameHandler* Instance = nullptr;
+  static inline const bool Instance_run_scoped = engine::run_scoped(Instance);
 
   std::vector<std::string> allNames;
   std::map<std::string, std::string> displayNames;
