@@ -29,14 +29,16 @@ kit::Popup dimmed_popup(GameObject& canvas_root, const std::string& name, const 
 
 GameObject* cover_of(const kit::Popup& popup) { return popup.panel->game_object().parent(); }
 
+// On the cover rather than the card, whose layout group places only the dialog's actions; it
+// stands over the card's corner, clear of the title.
 void close_button(const kit::Popup& popup, std::function<void()> on_press) {
-  auto made = kit::icon_button(popup.panel->game_object(), "CloseButton",
-                               {.place = {.anchor = kit::at::top_right, .size = {110, 110}, .position = {-20, -20},
-                                          .pivot = kit::at::top_right},
-                                .icon = "ui_cross",
-                                .face = kit::theme::alert,
-                                .on_click = std::move(on_press)});
-  kit::keep_out_of_layout(*made.button->game_object().get_component<ui::RectTransform>());
+  constexpr float side = 110, overhang = 0.25f * side;
+  const Vec2 corner = popup.panel->size_delta * 0.5f - Vec2{side / 2 - overhang, side / 2 - overhang};
+  kit::icon_button(*cover_of(popup), "CloseButton",
+                   {.place = {.size = {side, side}, .position = corner},
+                    .icon = "ui_cross",
+                    .face = kit::theme::alert,
+                    .on_click = std::move(on_press)});
 }
 
 ui::Text* heading(GameObject& parent, const std::string& name, float y, const std::string& text) {
@@ -172,10 +174,11 @@ InGameRewardedItemsManager* build_treasure_offer_panel(GameObject& canvas_root, 
                                          {"collectionButton", watch_caption, {}, kit::theme::go}},
                              .action_size = {360, 140}});
   GameObject& c = popup.content->game_object();
-  auto* chest = kit::element(c, "Chest", {.size = {420, 420}, .position = {0, 0}});
-  glow(chest->game_object(), 420, 0, Color::rgba8(255, 210, 120, 220));
-  kit::picture(chest->game_object(), "OpenChest", {.place = {.size = {300, 300}, .position = {0, -40}}, .sprite = "ui_chest_open"});
-  offer->icon_Image = kit::picture(c, "icon_Image", {.place = {.size = {200, 188}, .position = {0, 80}}, .sprite = offer->iconSprites[0]});
+  // The offered power-up rises out of the open chest.
+  auto* chest = kit::element(c, "Chest", {.size = {360, 360}, .position = {0, -40}});
+  glow(chest->game_object(), 360, 40, Color::rgba8(255, 210, 120, 220));
+  kit::picture(chest->game_object(), "OpenChest", {.place = {.size = {260, 260}, .position = {0, -40}}, .sprite = "ui_chest_open"});
+  offer->icon_Image = kit::picture(c, "icon_Image", {.place = {.size = {170, 160}, .position = {0, 150}}, .sprite = offer->iconSprites[0]});
   offer->collectionButton = popup.actions[1];
   offer->ItemPickablePanel = cover_of(popup);
   offer->ItemPickablePanel->set_active(false);
