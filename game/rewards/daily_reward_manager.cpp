@@ -6,6 +6,7 @@ void DailyRewardManager::Collect_Item() { engine::log::info("DailyRewardManager.
 void DailyRewardManager::Hard_Chalange() { engine::log::info("DailyRewardManager.Hard_Chalange"); }
 void DailyRewardManager::Special_Chalange() { engine::log::info("DailyRewardManager.Special_Chalange"); }
 void DailyRewardManager::Watch_RewardedAds() { engine::log::info("DailyRewardManager.Watch_RewardedAds"); }
+void DailyRewardManager::ResetMissions() { engine::log::info("DailyRewardManager.ResetMissions"); }
 
 namespace daily_rewards {
 void StartDayTimer() { engine::log::info("Daily reward calendar day timer started"); }

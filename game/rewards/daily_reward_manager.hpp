@@ -14,6 +14,7 @@ class DailyRewardManager : public engine::Component {
   void Hard_Chalange();
   void Special_Chalange();
   void Watch_RewardedAds();
+  void ResetMissions();
 
  protected:
   void on_created() override { instance = this; }
