@@ -2,9 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <array>
-#include <string_view>
-
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -17,16 +14,6 @@
 
 namespace {
 engine::Ref<Orvanta> live_orvanta;
-}
-
-std::string member_name(Orvanta::Placeholders value) {
-  static constexpr std::array<std::string_view, 13> names{
-      "Default",   "Menu",    "Selection", "Selection1", "LevelComplete", "LevelFailed", "GamePlay",
-      "GamePlay1", "AdBreak", "Revive",    "Reward",     "SkipLevel",     "Shop"};
-  const auto index = static_cast<long long>(value);
-  if (index >= 0 && static_cast<std::size_t>(index) < names.size())
-    return std::string(names[static_cast<std::size_t>(index)]);
-  return std::to_string(index);
 }
 
 Orvanta& Orvanta::Instance() { return live_instance_or_bare(live_orvanta, "Orvanta"); }

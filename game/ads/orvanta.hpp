@@ -8,6 +8,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/handle.hpp"
+#include "game/services/enum_names.hpp"
 #include "game/services/firebase_manager.hpp"
 
 namespace engine {
@@ -190,4 +191,11 @@ class Orvanta : public engine::Component {
   bool firebase_started_ = false;
 };
 
-std::string member_name(Orvanta::Placeholders value);
+// Placements travel by name in log lines and from gameplay code.
+template <>
+struct EnumNames<Orvanta::Placeholders> {
+  static constexpr auto last = Orvanta::Placeholders::Shop;
+  static constexpr std::array<std::string_view, 13> names{
+      "Default",   "Menu",    "Selection", "Selection1", "LevelComplete", "LevelFailed", "GamePlay",
+      "GamePlay1", "AdBreak", "Revive",    "Reward",     "SkipLevel",     "Shop"};
+};

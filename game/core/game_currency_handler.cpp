@@ -2,23 +2,19 @@
 
 #include <algorithm>
 #include <limits>
-#include <string>
 
+#include "engine/core/engine.hpp"
 #include "game/core/game_data.hpp"
 #include "game/core/prefs.hpp"
-#include "game/play/ui_manager.hpp"
 
 void GameCurrencyHandler::on_created() {
   instance = this;
   Coins = GameData::GetCoins();
   Tikcets = GameData::GetTickets();
-  Update_.push_back([this] { UpdateUI(); });
+  Update_.add([this] { UpdateUI(); });
 }
 
-void GameCurrencyHandler::on_first_frame() {
-  for (const auto& listener : Update_)
-    if (listener) listener();
-}
+void GameCurrencyHandler::on_first_frame() { Update_.invoke(); }
 
 void GameCurrencyHandler::on_destroyed() {
   if (instance == this) instance = nullptr;
@@ -52,8 +48,6 @@ void GameCurrencyHandler::add_coins(int amount) {
 void GameCurrencyHandler::UpdateUI() { RefreshHeader(); }
 
 void GameCurrencyHandler::RefreshHeader() {
-  auto* header = UIManager::instance;
-  if (!header) return;
-  if (auto* coins = header->CoinText.get()) coins->text = std::to_string(GameData::GetCoins());
-  if (auto* tickets = header->TicketText.get()) tickets->text = std::to_string(GameData::GetTickets());
+  if (auto* run = engine::Engine::current_or_null())
+    run->service<BalanceAnnouncements>().changed.invoke(GameData::GetCoins(), GameData::GetTickets());
 }

@@ -2,21 +2,25 @@
 // Coins earned during play and the header texts that show both balances. The balances live in
 // the settings store only; this keeps the header in step with whatever was last written there.
 
-#include <functional>
-#include <vector>
-
 #include "engine/core/component.hpp"
+#include "engine/core/event.hpp"
+
+// Raised with the stored coins and tickets whenever the header should show them; the header
+// listens for as long as it exists, so paying works with or without one. One per run (an engine
+// service), so a header left behind by a crashed run is never called by the next.
+struct BalanceAnnouncements {
+  engine::Event<int, int> changed;
+};
 
 class GameCurrencyHandler : public engine::Component {
  public:
-  using Delegate = std::function<void()>;
-
   static inline GameCurrencyHandler* instance = nullptr;
 
   int Coins = 0;
   // Read once when created; nothing reads it back.
   int Tikcets = 0;
-  std::vector<Delegate> Update_;
+  // Run before the first frame; the handler's own header refresh is the first listener.
+  engine::Event<> Update_;
 
   // Adds (or, when negative, takes) coins; the balance never goes below 0.
   void AddToCoins(int amount);
@@ -26,7 +30,7 @@ class GameCurrencyHandler : public engine::Component {
   // find's coin is paid even while the header is being rebuilt.
   static void add_coins(int amount);
 
-  // Writes the stored balances into the header; callable with no handler alive, so every place
+  // Announces the stored balances to the header; callable with no handler alive, so every place
   // that pays straight into the store can refresh unconditionally.
   static void RefreshHeader();
 

@@ -1,13 +1,14 @@
 #pragma once
 // The current game mode and state, the level starters of each mode and the broadcasts around a
-// game's start and reset.
+// game's start and reset. The manager raises events and asks the level list through a hook; the
+// scene connects both, so the game's core needs no level or interface code.
 
 #include <array>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/event.hpp"
 #include "engine/core/handle.hpp"
 #include "game/core/game_mode.hpp"
 
@@ -15,7 +16,8 @@ class LevelManager;
 class LevelSelectionScript;
 class LevelCompleteManager;
 
-using GameStarFunc = std::function<void()>;
+// The listener type of both broadcasts.
+using GameStarFunc = engine::Event<>::Listener;
 
 class GameManager : public engine::Component {
  public:
@@ -29,8 +31,17 @@ class GameManager : public engine::Component {
   std::array<engine::Ref<LevelManager>, 4> levelManagers;
   engine::Ref<LevelSelectionScript> levelSelectionScript;
   engine::Ref<LevelCompleteManager> levelCompleteManager;
-  std::vector<GameStarFunc> gameStarFuncEvent;
-  std::vector<GameStarFunc> gameResetFuncEvent;
+  engine::Event<> gameStarFuncEvent;
+  engine::Event<> gameResetFuncEvent;
+  // Raised before the first frame with whether the tutorial was played: a returning player sees
+  // the home screen's buttons, a first run hides the home screen and lowers the item bar.
+  engine::Event<bool> homeOpened;
+  // Raised on a first run, once the regular mode and level 0 are set, to start the first level
+  // of the order.
+  engine::Event<> tutorialLevelRequested;
+  // The level number after the last unlocked entry of `levelSelectionScript`'s records; 1 while
+  // nothing is connected.
+  std::function<int()> latestUnlockedLevel;
   bool isChestTutorialPlaying = false;
 
   // The mode of the running manager; Regular when there is none.
@@ -57,7 +68,4 @@ class GameManager : public engine::Component {
   void on_created() override;
   void on_first_frame() override;
   void on_destroyed() override;
-
- private:
-  static void broadcast(const std::vector<GameStarFunc>& listeners);
 };

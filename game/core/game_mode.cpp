@@ -1,21 +1,16 @@
 #include "game/core/game_mode.hpp"
 
-std::string to_string(GameMode mode) {
-  switch (mode) {
-    case GameMode::Regular: return "Regular";
-    case GameMode::Premium: return "Premium";
-    case GameMode::CH_Special: return "CH_Special";
-    case GameMode::Ch_Hard: return "Ch_Hard";
-  }
-  return "Regular";
+namespace {
+
+// A value outside the enumeration reads as its first member.
+template <class E>
+std::string name_or_first(E value) {
+  const auto& names = EnumNames<E>::names;
+  const auto index = static_cast<std::size_t>(value);
+  return std::string(names[index < names.size() ? index : 0]);
 }
 
-std::string to_string(GameState state) {
-  switch (state) {
-    case GameState::MainMenu: return "MainMenu";
-    case GameState::GamePlay: return "GamePlay";
-    case GameState::GameOver: return "GameOver";
-    case GameState::LevelComplete: return "LevelComplete";
-  }
-  return "MainMenu";
-}
+}  // namespace
+
+std::string to_string(GameMode mode) { return name_or_first(mode); }
+std::string to_string(GameState state) { return name_or_first(state); }

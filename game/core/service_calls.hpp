@@ -4,15 +4,19 @@
 
 #include <string>
 
+#include "game/services/tuning_table.hpp"
+
 namespace service_calls {
 
-// Tuning values with their built-in defaults.
-int remote_int(const std::string& key, int fallback);
-float remote_float(const std::string& key, float fallback);
-bool remote_bool(const std::string& key, bool fallback);
-std::string remote_string(const std::string& key, const std::string& fallback);
+// The tuning values, one typed accessor per key, read afresh on every call.
+namespace tuning {
+#define FINDABLES_TUNING_ACCESSOR(key, getter, type, reading, built_in, fallback) type key();
+FINDABLES_TUNING_TABLE(FINDABLES_TUNING_ACCESSOR)
+#undef FINDABLES_TUNING_ACCESSOR
+}  // namespace tuning
 
-// Analytics. Level status, type and fail reason travel as their member names.
+// Analytics. Level status, type and fail reason travel as their member names; a name that is
+// not one reads as the first member.
 void log_event(const std::string& name);
 void log_level_progression(const std::string& level_status, const std::string& level_type, int level_number,
                            const std::string& fail_reason = "NotApplicable");

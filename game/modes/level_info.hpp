@@ -5,6 +5,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/prefab/object_data.hpp"
 
 class AreaHolder;
 
@@ -23,3 +24,6 @@ struct LevelPathAndNames {
   std::string levelName;
   std::string levelPath;
 };
+
+// Readers for everything a level resource holds: its root record and the components of its play.
+const engine::data::ComponentReaders& level_resource_readers();

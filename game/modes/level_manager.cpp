@@ -8,7 +8,6 @@
 #include "game/modes/level_selection_script.hpp"
 #include "game/modes/resource_loader.hpp"
 #include "game/play/area_holder.hpp"
-#include "game/play/level_component_readers.hpp"
 #include "game/play/level_manager_trove.hpp"
 #include "game/play/typewriter_effect.hpp"
 #include "game/play/ui_manager_trove.hpp"
@@ -57,7 +56,7 @@ void LevelManager::SetlevelByCount_LevelManager_Simple(int LvlNum) {
 }
 
 void LevelManager::place_level(const LevelAsset& asset) {
-  engine::data::ObjectBuilder builder(level_component_readers());
+  engine::data::ObjectBuilder builder(level_resource_readers());
   const auto built = builder.build(asset.document, LevelParent.get());
   for (const auto& problem : built.problems) engine::log::warning("Level " + asset.path + ": " + problem);
   engine::GameObject* root = built.root;

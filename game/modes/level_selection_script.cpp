@@ -9,12 +9,12 @@
 #include "engine/device/application.hpp"
 #include "game/core/player_pref_keys.hpp"
 #include "game/core/prefs.hpp"
+#include "game/core/service_calls.hpp"
 #include "game/modes/content_view_handler_script.hpp"
 #include "game/modes/level_card_info.hpp"
 #include "game/modes/level_order.hpp"
 #include "game/modes/simple_levels_level_manager.hpp"
 #include "game/services/firebase_manager.hpp"
-#include "game/services/set_firebase_defaults.hpp"
 
 namespace {
 
@@ -57,7 +57,7 @@ void LevelSelectionScript::SetLevelOrderArray() {
   tempOrignalLevelOrder = levelCards;
   if (!prefs::has(PlayerPrefKeys::LevelOrderPrefs)) {
     // Fixed for this installation from now on: later remote values are not looked at.
-    const std::string order = SetFirebaseDefaults::instance().GetLevelOrder();
+    const std::string order = service_calls::tuning::LevelOrder();
     prefs::store().set_string(PlayerPrefKeys::LevelOrderPrefs, order);
     prefs::save();
     engine::log::error("levelOder" + order);
@@ -164,4 +164,13 @@ void LevelSelectionScript::updateLevel() {
   for (const auto& entry : levelCards)
     if (auto* card = entry.levelBtn.get(); card && !card->levelCompleted) card->levelLocked();
   if (LevelCardInfo* card = card_at(currentUnlockedNumber)) card->levelUnlocked();
+}
+
+int LevelSelectionScript::LatestUnlockedLevel() const {
+  int latest = 1;
+  for (const auto& entry : levelsData) {
+    if (entry.isLocked) break;
+    latest = entry.levelID + 1;
+  }
+  return latest;
 }

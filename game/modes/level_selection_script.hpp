@@ -47,6 +47,9 @@ class LevelSelectionScript : public engine::Component {
   // order with that level's name, or -1. Without a live list the stored order answers, matched
   // against the regular starter's path list.
   static int LevelIndex(int val);
+  // The level number after the last entry of `levelsData` passed unlocked from the start; 1 when
+  // the first entry is locked or there is none.
+  int LatestUnlockedLevel() const;
 
   void updateLevel();
   void SetLevelOrderArray();

@@ -11,10 +11,6 @@
 #include "game/play/ui_manager.hpp"
 #include "game/play/ui_manager_trove.hpp"
 
-namespace {
-constexpr const char* default_level_order = "Plush_Pals,cutie_pie,blocky,islands,mice_world,beach,city_park";
-}
-
 void SimpleLevels_LevelManager::LevelSettings() {
   if (auto* gm = GameManager::instance) gm->gamemode = GameMode::Regular;
   if (auto* ui = UIManagerTrove::instance) {
@@ -55,7 +51,7 @@ int SimpleLevels_LevelManager::base_index_of(const std::string& levelName) const
 
 void SimpleLevels_LevelManager::store_order_once() {
   if (!prefs::has(PlayerPrefKeys::LevelOrderPrefs)) {
-    const std::string order = service_calls::remote_string("LevelOrder", default_level_order);
+    const std::string order = service_calls::tuning::LevelOrder();
     prefs::store().set_string(PlayerPrefKeys::LevelOrderPrefs, order);
     engine::log::error("levelOder" + order);
   }

@@ -30,7 +30,7 @@ void AreaHolder::on_first_frame() {
   const int level = GameData::GetLevelNumber();
   float smallest = minCamValue;
   if (level == 0) {
-    smallest = service_calls::remote_float("MinZoomValueFirstLevel", 8);
+    smallest = static_cast<float>(service_calls::tuning::MinZoomValueFirstLevel());
     engine::log::info("Level No " + std::to_string(level + 1) + "Setting zoom value" +
                       std::to_string(smallest));
     minCamValue = smallest;

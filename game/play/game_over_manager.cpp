@@ -29,7 +29,7 @@ engine::Routine GameOverManager::fail_after(float time) {
     gm->SetGameOverState();
     GameData::SetLevelAttemptRate(GameData::GetLevelAttemptRate() + 1);
     prefs::save();
-    level_end_steps::broadcast(gameOverFuncEvent);
+    gameOverFuncEvent.invoke();
     if (prefs::sound_on()) level_sounds::Play("PlayLevelFailSound");
   });
 }

@@ -2,19 +2,17 @@
 // Fails the level after a delay and tells the game-over screens. Nothing in the game asks for
 // it yet: the timed modes handle running out of time themselves.
 
-#include <functional>
-#include <vector>
-
 #include "engine/core/component.hpp"
+#include "engine/core/event.hpp"
 #include "engine/core/routine.hpp"
 
-using GameOverFunc = std::function<void()>;
+using GameOverFunc = engine::Event<>::Listener;
 
 class GameOverManager : public engine::Component {
  public:
   static inline GameOverManager* instance = nullptr;
 
-  std::vector<GameOverFunc> gameOverFuncEvent;
+  engine::Event<> gameOverFuncEvent;
   engine::RoutineId GameOverCor;
 
   void GameOver(float time);

@@ -28,7 +28,7 @@ engine::Routine LevelCompleteManager::complete_after(float delay) {
     gm->SetLevelCompleteState();
     GameData::SetLevelAttemptRate(1);
     prefs::save();
-    level_end_steps::broadcast(levelCompleteFuncEvent);
+    levelCompleteFuncEvent.invoke();
     if (prefs::sound_on()) level_sounds::Play("PlayLevelWinSound");
     if (auto* burst = CurrencyAnimationHandler::instance) burst->RunGemAnimation({0, 0}, {0, 0}, 1, 1);
   });

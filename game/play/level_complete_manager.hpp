@@ -3,22 +3,20 @@
 // tells the level-complete screen, the win sound and the coin burst. The relaxing levels'
 // bounce celebration is started from here too.
 
-#include <functional>
-#include <vector>
-
 #include "engine/core/component.hpp"
+#include "engine/core/event.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/routine.hpp"
 
 class relaxingLevelObjBounceScript;
 
-using LevelCompleteFunc = std::function<void()>;
+using LevelCompleteFunc = engine::Event<>::Listener;
 
 class LevelCompleteManager : public engine::Component {
  public:
   static inline LevelCompleteManager* instance = nullptr;
 
-  std::vector<LevelCompleteFunc> levelCompleteFuncEvent;
+  engine::Event<> levelCompleteFuncEvent;
   engine::RoutineId LevelCompleteCor;
   // Never read by the game; kept for scene data that sets it.
   int ChesttoGiven = 0;

@@ -2,7 +2,6 @@
 
 #include "engine/core/sprite.hpp"
 #include "engine/world/component_readers.hpp"
-#include "game/modes/level_info.hpp"
 #include "game/play/area_holder.hpp"
 #include "game/play/area_reveal.hpp"
 #include "game/play/area_wise_findables.hpp"
@@ -27,13 +26,6 @@ const json& list_field(const json& fields, const char* key) {
   static const json empty = json::array();
   const auto it = fields.find(key);
   return it != fields.end() && it->is_array() ? *it : empty;
-}
-
-void read_level_info(engine::GameObject& o, const json& fields, data::LinkContext&) {
-  auto* info = o.add_component<LevelInfo>();
-  info->levelName = data::read_string(fields, "levelName", o.name());
-  info->displayName = data::read_string(fields, "displayName", info->levelName);
-  info->picture = data::read_string(fields, "picture");
 }
 
 engine::Vec3 read_position(const json& value) {
@@ -107,18 +99,8 @@ void read_object_to_find(engine::GameObject& o, const json& fields, data::LinkCo
 
 void add_level_component_readers(engine::data::ComponentReaders& readers) {
   engine::world::add_world_component_readers(readers);
-  readers.add("LevelInfo", read_level_info);
   readers.add("AreaHolder", read_area_holder);
   readers.add("AreaWiseFindAbles", read_area_findables);
   readers.add("AreaReveal", read_area_reveal);
   readers.add("Env_ObjectToFind", read_object_to_find);
-}
-
-const engine::data::ComponentReaders& level_component_readers() {
-  static const engine::data::ComponentReaders readers = [] {
-    engine::data::ComponentReaders r;
-    add_level_component_readers(r);
-    return r;
-  }();
-  return readers;
 }

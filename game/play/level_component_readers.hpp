@@ -1,8 +1,7 @@
 #pragma once
-// Readers for every component a level resource may hold: the engine's world and physics
-// components and the game's own level components.
+// Readers for the components of a level's play: the engine's world and physics components and
+// the game's areas and findables. The level starters add the reader of the level's root record.
 
 #include "engine/prefab/object_data.hpp"
 
-const engine::data::ComponentReaders& level_component_readers();
 void add_level_component_readers(engine::data::ComponentReaders& readers);

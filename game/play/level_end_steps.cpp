@@ -17,10 +17,4 @@ void run_guarded(const std::function<void()>& steps) {
   }
 }
 
-void broadcast(const std::vector<std::function<void()>>& listeners) {
-  const auto copy = listeners;
-  for (const auto& listener : copy)
-    if (listener) listener();
-}
-
 }  // namespace level_end_steps

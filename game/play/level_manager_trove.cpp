@@ -120,8 +120,8 @@ void LevelManagerTrove::LevelStart(AreaHolder* holderLocal) {
     engine::log::info("Level No is .................................." + std::to_string(level));
     if (level == 0 && !isWordLevel && holderLocal) {
       auto& thresholds = holderLocal->areaProps.AreaObjNum;
-      if (thresholds.size() > 0) thresholds[0] = service_calls::remote_int("FirstLevelFirstPartCount", 50);
-      if (thresholds.size() > 1) thresholds[1] = service_calls::remote_int("FirstLevelCount", 70);
+      if (thresholds.size() > 0) thresholds[0] = service_calls::tuning::FirstLevelFirstPartCount();
+      if (thresholds.size() > 1) thresholds[1] = service_calls::tuning::FirstLevelCount();
     }
     if (prefs::get_int(progress_keys::TutorialPlayed, 0) != 0) {
       if (ui) set_shown(ui->TutorialPanel, false);
@@ -256,8 +256,8 @@ void LevelManagerTrove::AddTickets() {
   GameCurrencyHandler::RefreshHeader();
 }
 
-// The power-up tutorial comes with its own screens; the level controller's entry points log that
-// they were reached.
+// The power-up tutorial comes with its own screens, which do not exist yet: the item-collection
+// hook does nothing, and the compass tutorial only logs that it was asked for.
 void LevelManagerTrove::SetPowerupTutorialOnItemCollection() {}
 void LevelManagerTrove::PlayCompassTutorial() { engine::log::info("LevelManagerTrove.PlayCompassTutorial"); }
 void LevelManagerTrove::TutorialPlayedDone() {

@@ -66,7 +66,7 @@ void LevelManagerTrove::CheckNextArea() {
       delay = 6.5f;
     }
     if (auto* complete = LevelCompleteManager::instance) complete->LevelComplete(delay);
-    if (service_calls::remote_bool("ForcedAds", true)) service_calls::show_interstitial("Default", "");
+    if (service_calls::tuning::ForcedAds()) service_calls::show_interstitial("Default", "");
   }
   if (relaxing) OpenNextArea();
 }

@@ -90,15 +90,14 @@ void LevelManagerTrove::count_find_in_regular_mode(int level) {
   prefs::set_int(progress_keys::total_found(level), totalHiddenObjectsFound);
   SetPowerupTutorialOnItemCollection();
   if (auto* ui = UIManagerTrove::instance) {
-    const bool spinner = totalHiddenObjectsFound > service_calls::remote_int("ItemsForSpinWheel", 20) &&
-                         service_calls::remote_bool("IsSpinnerEnable", true) && level == 0 &&
+    const bool spinner = totalHiddenObjectsFound > service_calls::tuning::ItemsForSpinWheel() &&
+                         service_calls::tuning::IsSpinnerEnable() && level == 0 &&
                          prefs::get_int(progress_keys::SpinnerGivenFirstTime, 0) == 0;
     set_shown(ui->SpinWheelBtn, spinner);
     if (spinner && prefs::get_int(PlayerPrefKeys::SpinWheelTutorial, 0) == 0)
       set_shown(ui->SpinWheelTutorial, true);
   }
-  if (totalHiddenObjectsFound >= service_calls::remote_int("ItemsForDailyReward", 15))
-    daily_rewards::StartDayTimer();
+  if (totalHiddenObjectsFound >= service_calls::tuning::ItemsForDailyReward()) daily_rewards::StartDayTimer();
   // The find total goes to disk with the find itself, so a resumed level never counts fewer
   // finds than it hides.
   prefs::save();
@@ -178,14 +177,14 @@ void LevelManagerTrove::checkAppericite() {
   prefs::add_int(PlayerPrefKeys::ItemCoutForFirstAd, 1);
   const int since_install = prefs::get_int(PlayerPrefKeys::ItemCoutForFirstAd, 0);
   engine::log::info("ItemCoutForFirstAd is: " + std::to_string(since_install));
-  const int first_ad_after = service_calls::remote_int("ItemCountForFirstAd", 19);
+  const int first_ad_after = service_calls::tuning::ItemCountForFirstAd();
   if (since_install == first_ad_after) service_calls::restart_interstitial_cooldown();
   check10thItem();
 
   const int left = maxHiddenObjectToFound - totalHiddenObjectsFound - 1;
   if (left <= 0) return;
   if (!service_calls::interstitial_cooldown_passed()) return;
-  if (objectCounterForAds < service_calls::remote_int("ItemCount", 4)) return;
+  if (objectCounterForAds < service_calls::tuning::ItemCount()) return;
   const auto* gm = GameManager::instance;
   if (since_install <= first_ad_after || (gm && gm->isChestTutorialPlaying) ||
       !service_calls::network_reachable())
@@ -195,12 +194,12 @@ void LevelManagerTrove::checkAppericite() {
     if (auto* text = ui->ApperText.get())
       text->text = "Only " + std::to_string(left) + " are left to be found to unlock next area.";
   objectCounterForAds = 0;
-  if (!service_calls::remote_bool("ForcedAds", true)) return;
+  if (!service_calls::tuning::ForcedAds()) return;
   if (ui) set_shown(ui->Appericiatepanel, true);
 
   const char* fill_key = PlayerPrefKeys::AppericiatePanelFill;
   if (prefs::get_float(fill_key, 0) < 1) {
-    const int share = service_calls::remote_int("AppreciationValue", 20);
+    const int share = service_calls::tuning::AppreciationValue();
     prefs::set_float(fill_key, prefs::get_float(fill_key, 0) + static_cast<float>(share) / 100.f);
     if (ui) {
       if (auto* percent = ui->ticketFillAmount.get()) percent->text = std::to_string(share) + "%";

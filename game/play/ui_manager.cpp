@@ -4,6 +4,7 @@
 #include "engine/core/time.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/ui_tweens.hpp"
+#include "game/core/game_currency_handler.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/play/game_over_manager.hpp"
 #include "game/play/level_complete_manager.hpp"
@@ -30,6 +31,8 @@ void slide(const engine::Ref<engine::ui::RectTransform>& header, float y, float 
 
 void UIManager::on_created() {
   instance = this;
+  balances_listener_ = engine().service<BalanceAnnouncements>().changed.add(
+      [this](int coins, int tickets) { ShowBalances(coins, tickets); });
   AnimateGamePlayLevelNumber(header_hidden_y, 0, Ease::Linear);
   AnimateCoinTextParent(header_hidden_y, 0, Ease::Linear);
 }
@@ -44,13 +47,12 @@ void UIManager::on_first_frame() {
     };
   };
   if (auto* gm = GameManager::instance) {
-    gm->gameStarFuncEvent.push_back(guarded(&UIManager::SetGameStartUI));
-    gm->gameResetFuncEvent.push_back(guarded(&UIManager::SetGameResetUI));
+    gm->gameStarFuncEvent.add(guarded(&UIManager::SetGameStartUI));
+    gm->gameResetFuncEvent.add(guarded(&UIManager::SetGameResetUI));
   }
-  if (auto* over = GameOverManager::instance)
-    over->gameOverFuncEvent.push_back(guarded(&UIManager::SetGameOverUI));
+  if (auto* over = GameOverManager::instance) over->gameOverFuncEvent.add(guarded(&UIManager::SetGameOverUI));
   if (auto* complete = LevelCompleteManager::instance)
-    complete->levelCompleteFuncEvent.push_back(guarded(&UIManager::SetLevelCompleteUI));
+    complete->levelCompleteFuncEvent.add(guarded(&UIManager::SetLevelCompleteUI));
 }
 
 void UIManager::on_hidden() {
@@ -59,7 +61,13 @@ void UIManager::on_hidden() {
 }
 
 void UIManager::on_destroyed() {
+  engine().service<BalanceAnnouncements>().changed.remove(balances_listener_);
   if (instance == this) instance = nullptr;
+}
+
+void UIManager::ShowBalances(int coins, int tickets) {
+  if (auto* text = CoinText.get()) text->text = std::to_string(coins);
+  if (auto* text = TicketText.get()) text->text = std::to_string(tickets);
 }
 
 void UIManager::SetGameStartUI() {

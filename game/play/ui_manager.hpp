@@ -3,6 +3,7 @@
 // screens) and the two headers that slide in from the top: the level number and the balances.
 
 #include "engine/core/component.hpp"
+#include "engine/core/event.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/tween/ease.hpp"
@@ -33,10 +34,15 @@ class UIManager : public engine::Component {
   void AnimateGamePlayLevelNumber(float Ypos, float speed, engine::tween::Ease ease);
   void AnimateCoinTextParent(float Ypos, float speed, engine::tween::Ease ease);
   void SetGamePlayLevelNumberText(int) {}
+  // The balances header's two counters.
+  void ShowBalances(int coins, int tickets);
 
  protected:
   void on_created() override;
   void on_first_frame() override;
   void on_hidden() override;
   void on_destroyed() override;
+
+ private:
+  engine::Event<int, int>::Id balances_listener_ = 0;
 };

@@ -18,7 +18,6 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/service_calls.hpp"
-#include "game/modes/level_manager.hpp"
 #include "game/play/area_holder.hpp"
 #include "game/play/env_object_to_find.hpp"
 #include "game/play/level_manager_trove.hpp"
@@ -50,8 +49,18 @@ void UIManagerTrove::on_first_frame() {
   SetAppericiatePanel();
 }
 
+void UIManagerTrove::OpenHome(bool tutorialPlayed) {
+  if (tutorialPlayed) {
+    set_shown(lowerBar_Buttons, true);
+    return;
+  }
+  set_shown(HomeUIPanels, false);
+  set_shown(lowerBar_Buttons, false);
+  if (auto* bar = SvAnim.get()) bar->set_trigger("Down");
+}
+
 void UIManagerTrove::SetDailyDaskButtonWithFirebase() {
-  set_shown(dailyMissionBtn, service_calls::remote_bool("DailyMissionButtonEnabled", true));
+  set_shown(dailyMissionBtn, service_calls::tuning::DailyMissionButtonEnabled());
 }
 
 void UIManagerTrove::SetAppericiatePanel() {
@@ -210,8 +219,7 @@ void UIManagerTrove::on_frame() {
 void UIManagerTrove::CloseAppericiation() {
   set_shown(Appericiatepanel, false);
   if (prefs::sound_on()) engine::log::info("SoundsManager.PlayButtonSound");
-  if (service_calls::remote_bool("ForcedAds", true))
-    service_calls::show_interstitial("Default", "Appericiationclosed");
+  if (service_calls::tuning::ForcedAds()) service_calls::show_interstitial("Default", "Appericiationclosed");
 }
 
 void UIManagerTrove::CloseOutOfCashPanel() { set_shown(notEnoughCoins, false); }
@@ -242,28 +250,22 @@ void UIManagerTrove::leave_level() {
   set_shown(lowerBar_Buttons, true);
 }
 
-namespace {
-engine::GameObject* loaded_level() {
-  auto* gm = GameManager::instance;
-  auto* starter = gm ? gm->CurrentLevelManager.get() : nullptr;
-  return starter ? starter->LevelParent.get() : nullptr;
-}
-}  // namespace
+engine::GameObject* UIManagerTrove::level_on_screen() const { return loadedLevel ? loadedLevel() : nullptr; }
 
 void UIManagerTrove::BackToHome() {
-  if (auto* level = loaded_level()) engine().destroy(level);
+  if (auto* level = level_on_screen()) engine().destroy(level);
   leave_level();
   service_calls::log_event("Home");
 }
 
 void UIManagerTrove::BackToHomeForNext() {
-  if (auto* level = loaded_level()) {
+  if (auto* level = level_on_screen()) {
     engine::log::info("destroying " + level->name());
     engine().destroy(level);
   }
   leave_level();
   if (auto* ads = Orvanta::instance_or_null()) ads->ShowRateUsDialog(GameData::GetLevelNumber() + 1);
-  if (GameManager::current_mode() != GameMode::Regular && service_calls::remote_bool("ForcedAds", true))
+  if (GameManager::current_mode() != GameMode::Regular && service_calls::tuning::ForcedAds())
     service_calls::show_interstitial("Default", "BacktoMenu");
 }
 

@@ -2,6 +2,7 @@
 // The in-level interface: the hidden-item bar with its counter, the find feedback objects, the
 // panels and buttons the level controller shows and hides, and the ways out of a level.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,13 @@ class UIManagerTrove : public engine::Component {
   engine::Ref<engine::ui::Button> HomeBtnInGP;
   // The level-complete screen's buttons.
   engine::Ref<engine::GameObject> HomeBtnLC, NextBtnLC;
+  // The parent of the level on screen, destroyed on the way home; the scene connects it to the
+  // running level starter. Nothing is destroyed while it is not connected.
+  std::function<engine::GameObject*()> loadedLevel;
 
+  // The home screen as the game opens: a returning player gets the lower buttons; a first run,
+  // which goes straight into the first level, hides the home screen and lowers the item bar.
+  void OpenHome(bool tutorialPlayed);
   // Rebuilds the bar: one icon per item name, in order of first appearance.
   void PopulateHiddenObjectIcons(const std::vector<engine::Ref<engine::GameObject>>& AreaObjects);
   void DropDownTheSV();
@@ -111,6 +118,7 @@ class UIManagerTrove : public engine::Component {
   SV_ObjectIcon* take_icon(const std::string& name);
   void return_icons();
   void leave_level();
+  engine::GameObject* level_on_screen() const;
 
   engine::Ref<engine::ui::RectTransform> scroll_target_;
 };

@@ -15,6 +15,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/player_pref_keys.hpp"
 #include "game/core/prefs.hpp"
+#include "game/modes/level_catalogue.hpp"
 #include "game/modes/level_selection_script.hpp"
 #include "game/modes/simple_levels_level_manager.hpp"
 #include "game/play/level_complete_manager.hpp"
@@ -22,6 +23,7 @@
 #include "game/play/ui_manager_trove.hpp"
 #include "game/powerups/timer_compass.hpp"
 #include "game/rewards/daily_reward_manager.hpp"
+#include "game/scenes/game_play_wiring.hpp"
 #include "game/scenes/home_builder.hpp"
 #include "game/scenes/item_bar_builder.hpp"
 #include "game/scenes/kit/kit.hpp"
@@ -34,9 +36,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
-
-const char* const regular_level_names[] = {"Plush_Pals", "cutie_pie", "blocky",   "islands",
-                                           "mice_world", "beach",     "city_park"};
 
 // The in-level power-up buttons stand in a column at the right edge, above the counter.
 constexpr float side_column_width = 190;
@@ -185,12 +184,6 @@ UIManagerTrove* build_interface(engine::Engine& e) {
 
 }  // namespace
 
-std::vector<LevelPathAndNames> regular_level_paths() {
-  std::vector<LevelPathAndNames> paths;
-  for (const char* name : regular_level_names) paths.push_back({name, std::string("levels/") + name});
-  return paths;
-}
-
 void build_game_play_scene(engine::Scene&) {
   engine::Engine& e = engine::Engine::current();
   e.service<ui::EventSystem>();
@@ -212,7 +205,7 @@ void build_game_play_scene(engine::Scene&) {
   GameObject* starter_object = e.create("SimpleLevels_LevelManager", managers);
   auto* starter = starter_object->add_component<SimpleLevels_LevelManager>();
   starter->UI = bar;
-  starter->withCloudsLevels = regular_level_paths();
+  starter->withCloudsLevels = e.service<LevelCatalogue>().paths(LevelKind::Regular);
   for (const auto& level : starter->withCloudsLevels)
     starter->withCloudsLevelsPath.push_back(level.levelPath);
   gm->levelManagers[0] = starter;
@@ -221,8 +214,5 @@ void build_game_play_scene(engine::Scene&) {
   auto* controller = controller_object->add_component<LevelManagerTrove>();
   controller->Cam = camera;
   controller->typer = build_tutorial_views(*bar);
-  engine::Ref<LevelManagerTrove> controller_ref(controller);
-  camera->picked.add([controller_ref](const engine::world::PickHit& hit) {
-    if (controller_ref) controller_ref->OnPickItemLM(hit);
-  });
+  wire_game_play(*gm, *bar, *controller, *camera);
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/scroll_rect.hpp"
 #include "game/modes/content_view_handler_script.hpp"
 #include "game/modes/home_currency_header.hpp"
+#include "game/modes/level_catalogue.hpp"
 #include "game/modes/level_card_info.hpp"
 #include "game/modes/level_progress_bar.hpp"
 #include "game/modes/level_selection_script.hpp"
@@ -26,30 +27,6 @@ namespace ui = engine::ui;
 constexpr engine::Vec2 card_size{960, 210};
 // The play button, the completion badge and the lock share the card's right end.
 constexpr kit::Place play_place{.anchor = kit::at::right, .size = {150, 150}, .position = {-100, 0}};
-
-struct CardLook {
-  const char* levelName;
-  const char* shown;
-  const char* picture;
-  Color tint;
-};
-
-// The level records as the editor would hold them, in the starters' path order.
-const CardLook card_looks[] = {
-    {"Plush_Pals", "Plush Pals", "emoji_teddy", Color::rgba8(255, 214, 232)},
-    {"cutie_pie", "Cutie Pie", "emoji_cupcake", Color::rgba8(255, 226, 200)},
-    {"blocky", "Blocky Toys", "emoji_bricks", Color::rgba8(210, 228, 255)},
-    {"islands", "Sunny Islands", "emoji_island", Color::rgba8(200, 240, 236)},
-    {"mice_world", "Mice World", "emoji_mouse", Color::rgba8(236, 226, 210)},
-    {"beach", "Lazy Beach", "emoji_beach_umbrella", Color::rgba8(255, 240, 196)},
-    {"city_park", "City Park", "emoji_fountain", Color::rgba8(214, 240, 204)},
-};
-
-const CardLook* look_of(const std::string& name) {
-  for (const auto& look : card_looks)
-    if (name == look.levelName) return &look;
-  return nullptr;
-}
 
 constexpr float header_height = 170;
 
@@ -76,16 +53,14 @@ void build_locked_veil(GameObject& card_object, LevelCardInfo& card) {
   card.lockedPanel = &locked->game_object();
 }
 
-LevelCardInfo* build_card(GameObject& content, const LevelPathAndNames& level, int base_index) {
-  const CardLook* look = look_of(level.levelName);
-  auto* rect = kit::panel(content, level.levelName,
-                          {.place = {.anchor = kit::at::top, .size = card_size}, .color = look ? look->tint : Color::white()});
+LevelCardInfo* build_card(GameObject& content, const CatalogueLevel& level, int base_index) {
+  auto* rect = kit::panel(content, level.name, {.place = {.anchor = kit::at::top, .size = card_size}, .color = level.cardTint});
   GameObject& card_object = rect->game_object();
   auto* button = card_object.add_component<ui::Button>();
   auto* card = card_object.add_component<LevelCardInfo>();
   card->cardButton = button;
   card->levelIndex = base_index;
-  card->Name = level.levelName;
+  card->Name = level.name;
   engine::Ref<LevelCardInfo> ref(card);
   // A regular card clears the word flag before its level starts.
   button->on_click.add([ref] {
@@ -101,13 +76,13 @@ LevelCardInfo* build_card(GameObject& content, const LevelPathAndNames& level, i
                             .color = Color::rgba8(255, 255, 255, 200),
                             .catches_taps = false});
   card->levelImageBG =
-      kit::picture(frame->game_object(), "Picture", {.place = kit::fill(18), .sprite = look ? look->picture : ""});
+      kit::picture(frame->game_object(), "Picture", {.place = kit::fill(18), .sprite = level.picture});
   // The title, the progress line and the bar share the middle of the card.
   const auto middle = [](float y, engine::Vec2 size) {
     return kit::Place{.anchor = kit::at::left, .size = size, .position = {220 + size.x / 2, y}};
   };
   card->levelName = kit::label(card_object, "Name",
-                               {.place = middle(48, {520, 70}), .text = look ? look->shown : "", .font_size = 54,
+                               {.place = middle(48, {520, 70}), .text = level.displayName, .font_size = 54,
                                 .bold = true, .align = ui::Alignment::MiddleLeft, .shrink_to_fit = true});
   card->progressText = kit::label(card_object, "ProgressText",
                                   {.place = middle(-12, {520, 46}), .font_size = 36, .color = kit::theme::ink_soft,
@@ -195,13 +170,12 @@ LevelSelectionScript* build_home_screen(GameObject& home) {
 
   auto* list = view->game_object().add_component<LevelSelectionScript>();
   list->contentScript = scroller;
-  const auto levels = regular_level_paths();
+  const auto levels = home.engine().service<LevelCatalogue>().of_kind(LevelKind::Regular);
   for (std::size_t i = 0; i < levels.size(); ++i) {
     LevelCardInfo* card = build_card(content->game_object(), levels[i], static_cast<int>(i));
-    const CardLook* look = look_of(levels[i].levelName);
-    list->levelCards.push_back({levels[i].levelName, card});
-    list->_levelsData.push_back({levels[i].levelName, look ? look->shown : levels[i].levelName,
-                                 "Find the hidden items", look ? look->picture : "", true, 0});
+    list->levelCards.push_back({levels[i].name, card});
+    list->_levelsData.push_back(
+        {levels[i].name, levels[i].displayName, "Find the hidden items", levels[i].picture, true, 0});
   }
   return list;
 }

@@ -1,14 +1,48 @@
 #pragma once
-// Enumerations travel to the analytics services as their member names; a number outside an
-// enumeration travels as its decimal text.
+// The member names the analytics enumerations travel as.
 
-#include <string>
-
+#include "game/services/enum_names.hpp"
 #include "game/services/firebase_manager.hpp"
 
-std::string member_name(FirebaseManager::LevelStatus value);
-std::string member_name(FirebaseManager::LevelType value);
-std::string member_name(FirebaseManager::LevelFailReason value);
-std::string member_name(FirebaseManager::AdFormats value);
-std::string member_name(FirebaseManager::AdStatus value);
-std::string member_name(FirebaseManager::PowerUpNames value);
+template <>
+struct EnumNames<FirebaseManager::LevelStatus> {
+  static constexpr auto last = FirebaseManager::LevelStatus::LevelSkip;
+  static constexpr std::array<std::string_view, 4> names{"LevelStart", "LevelFailed", "LevelComplete",
+                                                         "LevelSkip"};
+};
+
+template <>
+struct EnumNames<FirebaseManager::LevelType> {
+  static constexpr auto last = FirebaseManager::LevelType::Mission;
+  static constexpr std::array<std::string_view, 13> names{
+      "Classic", "Boss",  "Multiplayer", "Challenge", "MetaGame",    "Puzzle", "Mode1",
+      "Mode2",   "Mode3", "WordMode",    "HardMode",  "SpecialMode", "Mission"};
+};
+
+template <>
+struct EnumNames<FirebaseManager::LevelFailReason> {
+  static constexpr auto last = FirebaseManager::LevelFailReason::OutOfHealth;
+  static constexpr std::array<std::string_view, 5> names{"NotApplicable", "OutOfTime", "OutOfMoves",
+                                                         "Collided", "OutOfHealth"};
+};
+
+template <>
+struct EnumNames<FirebaseManager::AdFormats> {
+  static constexpr auto last = FirebaseManager::AdFormats::NativeAds;
+  static constexpr std::array<std::string_view, 7> names{
+      "Banner", "MedRect", "OpenAd", "Interestitial", "RewardedVideo", "RewardedInterestitial", "NativeAds"};
+};
+
+template <>
+struct EnumNames<FirebaseManager::AdStatus> {
+  static constexpr auto last = FirebaseManager::AdStatus::AdFailedToShow;
+  static constexpr std::array<std::string_view, 4> names{"AdRequest", "AdClick", "AdPaid", "AdFailedToShow"};
+};
+
+template <>
+struct EnumNames<FirebaseManager::PowerUpNames> {
+  static constexpr auto last = FirebaseManager::PowerUpNames::PowerUp10;
+  static constexpr std::array<std::string_view, 10> names{"PowerUp1", "PowerUp2", "PowerUp3", "PowerUp4",
+                                                          "PowerUp5", "PowerUp6", "PowerUp7", "PowerUp8",
+                                                          "PowerUp9", "PowerUp10"};
+};

@@ -1,6 +1,5 @@
 #include "game/services/set_firebase_defaults.hpp"
 
-#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -16,25 +15,11 @@ namespace {
 engine::Ref<SetFirebaseDefaults> live_defaults;
 
 // The tuning keys in the order ByteBrew values are applied.
-const std::array<std::pair<const char*, std::string TuningValues::*>, 17> tuning_fields{{
-    {"ItemCount", &TuningValues::ItemCount},
-    {"ItemCountForFirstAd", &TuningValues::ItemCountForFirstAd},
-    {"AppreciationValue", &TuningValues::AppreciationValue},
-    {"ForcedAds", &TuningValues::ForcedAds},
-    {"TreasureBoxValue", &TuningValues::TreasureBoxValue},
-    {"InGameRewarded_Items", &TuningValues::InGameRewarded_Items},
-    {"FirstLevelFirstPartCount", &TuningValues::FirstLevelFirstPartCount},
-    {"FirstLevelCount", &TuningValues::FirstLevelCount},
-    {"MinZoomValueFirstLevel", &TuningValues::MinZoomValueFirstLevel},
-    {"DailyMissionButtonEnabled", &TuningValues::DailyMissionButtonEnabled},
-    {"LevelToUnlockDailyMission", &TuningValues::LevelToUnlockDailyMission},
-    {"ItemsForDailyReward", &TuningValues::ItemsForDailyReward},
-    {"ItemsForSpinWheel", &TuningValues::ItemsForSpinWheel},
-    {"IsSpinnerEnable", &TuningValues::IsSpinnerEnable},
-    {"ChallengeModeLocked", &TuningValues::ChallengeModeLocked},
-    {"BgMusicValue", &TuningValues::BgMusicValue},
-    {"LevelOrder", &TuningValues::LevelOrder},
-}};
+const std::pair<const char*, std::string TuningValues::*> tuning_fields[] = {
+#define FINDABLES_TUNING_KEY(key, getter, type, reading, built_in, fallback) {#key, &TuningValues::key},
+    FINDABLES_TUNING_TABLE(FINDABLES_TUNING_KEY)
+#undef FINDABLES_TUNING_KEY
+};
 
 int whole_or(const std::string& text, int fallback) {
   try {
@@ -53,6 +38,9 @@ bool truth_or(const std::string& text, bool fallback) {
     return fallback;
   }
 }
+
+// Text values are used as delivered.
+std::string text_as_is(const std::string& text, const char*) { return text; }
 
 }  // namespace
 
@@ -77,31 +65,10 @@ void SetFirebaseDefaults::on_first_frame() {
   orvanta.setByteFuntionsForGameLogic([this] { BtyeBrewRemoteSuccessMethod(); });
 }
 
-// Fallbacks are fixed numbers, not always the built-in defaults: the two first-level counts fall
-// back crosswise, as the game has always shipped them.
-int SetFirebaseDefaults::GetItemCountValue() const { return whole_or(ItemCount, 4); }
-int SetFirebaseDefaults::GetFirstAdItemCountValue() const { return whole_or(ItemCountForFirstAd, 19); }
-int SetFirebaseDefaults::getAppreciationValue() const { return whole_or(AppreciationValue, 20); }
-bool SetFirebaseDefaults::IsForcedAdsEnabled() const { return truth_or(ForcedAds, true); }
-int SetFirebaseDefaults::GetTreasureBoxValue() const { return whole_or(TreasureBoxValue, 10); }
-bool SetFirebaseDefaults::GetInGameRewarded_Items() const { return truth_or(InGameRewarded_Items, true); }
-int SetFirebaseDefaults::GetFirstLevelFirstPartCountValue() const {
-  return whole_or(FirstLevelFirstPartCount, 70);
-}
-int SetFirebaseDefaults::GetFirstLevelCountValue() const { return whole_or(FirstLevelCount, 50); }
-int SetFirebaseDefaults::MinZoomValueFirstLevel_Value() const { return whole_or(MinZoomValueFirstLevel, 8); }
-bool SetFirebaseDefaults::IsDailyMissionButtonEnabled() const {
-  return truth_or(DailyMissionButtonEnabled, true);
-}
-int SetFirebaseDefaults::LevelToUnlockDailyMission_Value() const {
-  return whole_or(LevelToUnlockDailyMission, 2);
-}
-int SetFirebaseDefaults::getItemsForDailyRewardValue() const { return whole_or(ItemsForDailyReward, 15); }
-int SetFirebaseDefaults::getItemsForSpinWheelValue() const { return whole_or(ItemsForSpinWheel, 20); }
-bool SetFirebaseDefaults::IsSpinnerEnableValue() const { return truth_or(IsSpinnerEnable, true); }
-bool SetFirebaseDefaults::IsChallengeModeLocked() const { return truth_or(ChallengeModeLocked, true); }
-int SetFirebaseDefaults::GetBgMusicValue() const { return whole_or(BgMusicValue, 1); }
-std::string SetFirebaseDefaults::GetLevelOrder() const { return LevelOrder; }
+#define FINDABLES_TUNING_GETTER(key, getter, type, reading, built_in, fallback) \
+  type SetFirebaseDefaults::getter() const { return reading(key, fallback); }
+FINDABLES_TUNING_TABLE(FINDABLES_TUNING_GETTER)
+#undef FINDABLES_TUNING_GETTER
 
 void SetFirebaseDefaults::setFirebaseRemoteDefaults(FirebaseManager::RemoteDefaults& defaults) {
   engine::log::info("customRemote");

@@ -7,26 +7,13 @@
 
 #include "engine/core/component.hpp"
 #include "game/services/firebase_manager.hpp"
+#include "game/services/tuning_table.hpp"
 
 // The tuning values as text, one field per key, at their built-in defaults.
 struct TuningValues {
-  std::string ItemCount = "4";
-  std::string ItemCountForFirstAd = "19";
-  std::string AppreciationValue = "20";
-  std::string ForcedAds = "true";
-  std::string TreasureBoxValue = "10";
-  std::string InGameRewarded_Items = "true";
-  std::string FirstLevelFirstPartCount = "50";
-  std::string FirstLevelCount = "70";
-  std::string MinZoomValueFirstLevel = "8";
-  std::string DailyMissionButtonEnabled = "true";
-  std::string LevelToUnlockDailyMission = "2";
-  std::string ItemsForDailyReward = "15";
-  std::string ItemsForSpinWheel = "20";
-  std::string IsSpinnerEnable = "true";
-  std::string ChallengeModeLocked = "true";
-  std::string BgMusicValue = "1";
-  std::string LevelOrder = "Plush_Pals,cutie_pie,blocky,islands,mice_world,beach,city_park";
+#define FINDABLES_TUNING_FIELD(key, getter, type, reading, built_in, fallback) std::string key = built_in;
+  FINDABLES_TUNING_TABLE(FINDABLES_TUNING_FIELD)
+#undef FINDABLES_TUNING_FIELD
 };
 
 class SetFirebaseDefaults : public engine::Component, public TuningValues {
@@ -35,23 +22,10 @@ class SetFirebaseDefaults : public engine::Component, public TuningValues {
   static SetFirebaseDefaults& instance();
   static SetFirebaseDefaults* instance_or_null();
 
-  int GetItemCountValue() const;
-  int GetFirstAdItemCountValue() const;
-  int getAppreciationValue() const;
-  bool IsForcedAdsEnabled() const;
-  int GetTreasureBoxValue() const;
-  bool GetInGameRewarded_Items() const;
-  int GetFirstLevelFirstPartCountValue() const;
-  int GetFirstLevelCountValue() const;
-  int MinZoomValueFirstLevel_Value() const;
-  bool IsDailyMissionButtonEnabled() const;
-  int LevelToUnlockDailyMission_Value() const;
-  int getItemsForDailyRewardValue() const;
-  int getItemsForSpinWheelValue() const;
-  bool IsSpinnerEnableValue() const;
-  bool IsChallengeModeLocked() const;
-  int GetBgMusicValue() const;
-  std::string GetLevelOrder() const;
+  // One getter per tuning key, parsing its field on every call.
+#define FINDABLES_TUNING_GETTER(key, getter, type, reading, built_in, fallback) type getter() const;
+  FINDABLES_TUNING_TABLE(FINDABLES_TUNING_GETTER)
+#undef FINDABLES_TUNING_GETTER
 
   // Hooks handed to the remote-configuration services.
   void setFirebaseRemoteDefaults(FirebaseManager::RemoteDefaults& defaults);

@@ -83,7 +83,7 @@ TEST_F(GameStateTest, SetGameModeSelectsAStarterAndLeavesTheModeAlone) {
   load_game_play();
   GameManager& gm = *GameManager::instance;
   int started = 0;
-  gm.gameStarFuncEvent.push_back([&] { ++started; });
+  gm.gameStarFuncEvent.add([&] { ++started; });
   engine::GameObject* holder = engine.create("Starters");
   std::array<LevelManager*, 4> starters{};
   for (std::size_t i = 0; i < 4; ++i) {

@@ -10,16 +10,18 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/resources/resources.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/modes/level_card_info.hpp"
+#include "game/modes/level_catalogue.hpp"
 #include "game/modes/level_selection_script.hpp"
 #include "game/modes/simple_levels_level_manager.hpp"
-#include "game/scenes/game_play_scene.hpp"
 #include "game/scenes/home_builder.hpp"
 #include "game/services/set_firebase_defaults.hpp"
+#include "tests/game/support/game_fixture.hpp"
 
 namespace level_list_test {
 
@@ -33,6 +35,8 @@ class LevelListTest : public ::testing::Test {
     engine::log::add_sink(ring);
     engine.screen().set_size(1080, 1920);
     engine.service<engine::ui::EventSystem>();
+    // The shipped levels: the cards show the names and pictures of the level files.
+    engine.service<engine::Resources>().set_root(game_test::source_dir() / "content");
   }
   ~LevelListTest() override { engine::log::remove_sink(ring); }
 
@@ -53,7 +57,7 @@ class LevelListTest : public ::testing::Test {
       list = build_home_screen(*home);
       auto* starter =
           engine.create("SimpleLevels_LevelManager", root)->add_component<SimpleLevels_LevelManager>();
-      starter->withCloudsLevels = regular_level_paths();
+      starter->withCloudsLevels = engine.service<LevelCatalogue>().paths(LevelKind::Regular);
       for (const auto& level : starter->withCloudsLevels)
         starter->withCloudsLevelsPath.push_back(level.levelPath);
     }

@@ -67,7 +67,7 @@ TEST_F(LevelEndTest, ASecondRequestWithinTheDelayRestartsItAndTheScreenShowsOnce
   play_cutie_pie();
   int shows = 0;
   auto& complete = *LevelCompleteManager::instance;
-  complete.levelCompleteFuncEvent.push_back([&] { ++shows; });
+  complete.levelCompleteFuncEvent.add([&] { ++shows; });
   complete.LevelComplete(1);
   run(0.5);
   complete.LevelComplete(1);
@@ -84,8 +84,7 @@ TEST_F(LevelEndTest, AFaultInAStepIsLoggedAndTheStateAlreadySetStays) {
   store().set_int("Sound", 1);
   play_cutie_pie();
   auto& complete = *LevelCompleteManager::instance;
-  complete.levelCompleteFuncEvent.insert(complete.levelCompleteFuncEvent.begin(),
-                                         [] { throw std::runtime_error("screen missing"); });
+  complete.levelCompleteFuncEvent.add([] { throw std::runtime_error("screen missing"); });
   set_mark();
   complete.LevelComplete(0.5f);
   run(0.6);

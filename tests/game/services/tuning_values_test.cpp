@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "game/core/service_calls.hpp"
 #include "game/services/set_firebase_defaults.hpp"
 #include "sdk/bytebrew/bytebrew.hpp"
 #include "tests/game/services/services_fixture.hpp"
@@ -123,6 +124,19 @@ TEST_F(TuningValuesTest, ByteBrewValuesReplaceTheTextAndAbsentKeysReturnToTheirD
   EXPECT_EQ(t.GetItemCountValue(), 4);
   EXPECT_EQ(t.GetLevelOrder(), "Plush_Pals,cutie_pie,blocky,islands,mice_world,beach,city_park");
   EXPECT_FALSE(t.IsForcedAdsEnabled());
+}
+
+TEST_F(TuningValuesTest, GameplayReadsEachKeyThroughItsOwnGetter) {
+  deliver_bytebrew(R"({"ItemCount":"6","FirstLevelFirstPartCount":"x","MinZoomValueFirstLevel":"5",
+                       "IsSpinnerEnable":"false","LevelOrder":"beach,blocky"})");
+  namespace tuning = service_calls::tuning;
+  EXPECT_EQ(tuning::ItemCount(), 6);
+  EXPECT_EQ(tuning::FirstLevelFirstPartCount(), 70) << "the getter's own fallback, not the default";
+  EXPECT_EQ(tuning::FirstLevelCount(), 70);
+  EXPECT_EQ(tuning::MinZoomValueFirstLevel(), 5);
+  EXPECT_FALSE(tuning::IsSpinnerEnable());
+  EXPECT_TRUE(tuning::ForcedAds());
+  EXPECT_EQ(tuning::LevelOrder(), "beach,blocky");
 }
 
 TEST_F(TuningValuesTest, TheFirebaseHooksAddTheGamesDefaultsAndOnlyLog) {
