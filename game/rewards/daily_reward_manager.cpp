@@ -106,6 +106,7 @@ void DailyRewardManager::build_rows() {
     engine::GameObject* made = rowTemplate.instantiate(&TaskDefinerSpawnPos->game_object());
     auto* row = made ? made->get_component<DailyTaskDefinerSc>() : nullptr;
     if (!row) continue;
+    made->set_name("MissionRow" + std::to_string(slot));
     row->dailyRewardManager = this;
     row->DefinerNumber = static_cast<int>(slot);
     row->taskType = mission->type;
@@ -201,11 +202,16 @@ void DailyRewardManager::ChestChest(int num) {
 
 void DailyRewardManager::SelectChest(int chestNum) {
   if (chestNum < 0 || chestNum > 1 || prefs::get_int(chest_key(chestNum)) != 1) return;
+  // A chest is only taken when something will pay it out; otherwise it stays for later.
+  if (!openChestReward) {
+    engine::log::warning("Daily missions: no reward scene to open the bar chest in; it stays available");
+    return;
+  }
   prefs::set_int(chest_key(chestNum), 2);
   prefs::save();
   ChestChest(chestNum);
   selectedChest = chestNum;
-  if (openChestReward) openChestReward(chestNum);
+  openChestReward(chestNum);
 }
 
 void DailyRewardManager::ResetMissions() {

@@ -76,4 +76,8 @@ void DateCalculator::reset_for_new_day() {
     missions->ResetMissions();
 }
 
+void NextDayCountdown::on_frame() {
+  show(label, format_hours(stored_time::today() + std::chrono::days{1} - stored_time::now()));
+}
+
 void Date::on_frame() { show(largeText, stored_time::clock_label(stored_time::now())); }

@@ -89,6 +89,15 @@ class Date_Counter_for_Shop_Manager : public CalendarDayCheck {
   }
 };
 
+// The time left until the next local midnight, where the calendar check draws new missions.
+class NextDayCountdown : public engine::Component {
+ public:
+  engine::ui::Text* label = nullptr;
+
+ protected:
+  void on_frame() override;
+};
+
 class Date : public engine::Component {
  public:
   engine::ui::Text* largeText = nullptr;

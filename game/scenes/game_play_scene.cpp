@@ -28,6 +28,7 @@
 #include "game/scenes/item_bar_builder.hpp"
 #include "game/scenes/kit/kit.hpp"
 #include "game/scenes/level_end_builder.hpp"
+#include "game/scenes/timed_systems_builder.hpp"
 #include "game/scenes/tutorial_builder.hpp"
 
 namespace {
@@ -196,6 +197,7 @@ void build_game_play_scene(engine::Scene&) {
   auto* gm = managers->add_component<GameManager>();
   managers->add_component<GameData>();
   managers->add_component<DailyRewardManager>();
+  build_timed_systems(*bar->HomeUIPanels, bar->game_object(), *managers);
   gm->levelCompleteManager = managers->add_component<LevelCompleteManager>();
   build_level_end({&bar->game_object(), bar->HomeUIPanels.get(), bar->game_object().find("LevelScreen"),
                    managers, bar, gm->levelCompleteManager.get()});
