@@ -9,6 +9,7 @@
 #include "game/core/player_pref_keys.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/service_calls.hpp"
+#include "game/rewards/daily_reward_calendar.hpp"
 #include "game/rewards/daily_task_definer_sc.hpp"
 
 namespace {
@@ -255,5 +256,5 @@ void DailyRewardManager::ClosePanel() {
 }
 
 namespace daily_rewards {
-void StartDayTimer() { engine::log::info("Daily reward calendar day timer started"); }
+void StartDayTimer() { DailyRewardCalendar::StartDayTimer(); }
 }  // namespace daily_rewards

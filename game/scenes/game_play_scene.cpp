@@ -197,7 +197,7 @@ void build_game_play_scene(engine::Scene&) {
   auto* gm = managers->add_component<GameManager>();
   managers->add_component<GameData>();
   managers->add_component<DailyRewardManager>();
-  build_timed_systems(*bar->HomeUIPanels, bar->game_object(), *managers);
+  build_timed_systems(*bar->HomeUIPanels, *bar, *managers);
   gm->levelCompleteManager = managers->add_component<LevelCompleteManager>();
   build_level_end({&bar->game_object(), bar->HomeUIPanels.get(), bar->game_object().find("LevelScreen"),
                    managers, bar, gm->levelCompleteManager.get()});

@@ -14,20 +14,20 @@ using engine::Color;
 using engine::GameObject;
 namespace ui = engine::ui;
 
-constexpr engine::Vec2 panel_size{1000, 1400};
-constexpr engine::Vec2 row_size{900, 200};
-constexpr float bar_width = 640;
+constexpr engine::Vec2 missions_panel_size{1000, 1400};
+constexpr engine::Vec2 mission_row_size{900, 200};
+constexpr float main_bar_width = 640;
 
 template <class T>
-T* component_of(GameObject& object) {
+T* row_component(GameObject& object) {
   auto* found = object.get_component<T>();
   return found ? found : object.add_component<T>();
 }
 
-GameObject* build_row(GameObject& parent) {
-  auto* rect = kit::panel(parent, "MissionRow", {.place = {.size = row_size}, .color = Color::rgba8(255, 255, 255, 235)});
+GameObject* build_mission_row(GameObject& parent) {
+  auto* rect = kit::panel(parent, "MissionRow", {.place = {.size = mission_row_size}, .color = Color::rgba8(255, 255, 255, 235)});
   GameObject& row_object = rect->game_object();
-  component_of<ui::LayoutElement>(row_object)->preferred_height = row_size.y;
+  row_component<ui::LayoutElement>(row_object)->preferred_height = mission_row_size.y;
   auto* row = row_object.add_component<DailyTaskDefinerSc>();
   engine::Ref<DailyTaskDefinerSc> ref(row);
   row->description = kit::label(row_object, "Description",
@@ -57,13 +57,13 @@ GameObject* build_row(GameObject& parent) {
   return &row_object;
 }
 
-void build_bar(GameObject& panel, DailyRewardManager& missions) {
+void build_main_bar(GameObject& panel, DailyRewardManager& missions) {
   auto bar = kit::progress_bar(panel, "MainBar",
-                               {.place = {.anchor = kit::at::top, .size = {bar_width, 50}, .position = {-40, -330}},
+                               {.place = {.anchor = kit::at::top, .size = {main_bar_width, 50}, .position = {-40, -330}},
                                 .fill = kit::theme::gold, .fill_name = "BarFiller"});
   missions.BarFiller = bar.fill;
   for (int chest = 0; chest < 2; ++chest) {
-    const float x = bar_width * (chest == 0 ? 0.5f : 1.f);
+    const float x = main_bar_width * (chest == 0 ? 0.5f : 1.f);
     const kit::Place place{.anchor = kit::at::left, .size = {140, 140}, .position = {x, 10}};
     auto button = kit::icon_button(bar.track->game_object(), chest == 0 ? "Chest0" : "Chest1",
                                    {.place = place, .icon = "ui_chest", .face = kit::theme::primary,
@@ -91,7 +91,7 @@ void build_locked_card(GameObject& canvas, DailyRewardManager& missions) {
 
 void build_missions_panel(GameObject& canvas, GameObject& buttons, DailyRewardManager& missions, NextDayCountdown& countdown) {
   auto* layer = kit::backdrop(canvas, "DailyMissions");
-  auto* panel = kit::panel(layer->game_object(), "DailyMissionPanel", {.place = {.size = panel_size}});
+  auto* panel = kit::panel(layer->game_object(), "DailyMissionPanel", {.place = {.size = missions_panel_size}});
   GameObject& card = panel->game_object();
   kit::label(card, "Title", {.place = {.anchor = kit::at::top, .size = {800, 110}, .position = {0, -90}},
                              .text = "Daily Missions", .font_size = kit::theme::title_size, .bold = true});
@@ -102,14 +102,14 @@ void build_missions_panel(GameObject& canvas, GameObject& buttons, DailyRewardMa
                                         {.place = {.anchor = kit::at::top, .size = {240, 60}, .position = {240, -190}},
                                          .text = "00:00:00", .font_size = 40, .bold = true,
                                          .align = ui::Alignment::MiddleLeft});
-  build_bar(card, missions);
+  build_main_bar(card, missions);
   auto* rows = kit::column(card, "TaskDefinerSpawnPos",
-                           {.place = {.anchor = kit::at::top, .size = {row_size.x, 4 * row_size.y + 3 * 24},
+                           {.place = {.anchor = kit::at::top, .size = {mission_row_size.x, 4 * mission_row_size.y + 3 * 24},
                                       .position = {0, -470}, .pivot = kit::at::top},
                             .spacing = 24, .align = ui::Alignment::UpperCenter});
   missions.TaskDefinerSpawnPos = rows;
   missions.hatposFinalTransforn = missions.BarFiller->rect_transform();
-  missions.rowTemplate = engine::Prefab([](engine::Engine&, GameObject* parent) { return build_row(*parent); });
+  missions.rowTemplate = engine::Prefab([](engine::Engine&, GameObject* parent) { return build_mission_row(*parent); });
   kit::icon_button(card, "CloseButton",
                    {.place = {.anchor = kit::at::top_right, .size = {110, 110}, .position = {-30, -30}},
                     .icon = "ui_cross", .face = kit::theme::alert, .on_click = [self = engine::Ref<DailyRewardManager>(&missions)] { if (self) self->ClosePanel(); }});

@@ -1,18 +1,51 @@
 #include "game/scenes/timed_systems_builder.hpp"
 
+#include "engine/ui/button.hpp"
+#include "game/play/ui_manager_trove.hpp"
+#include "game/rewards/daily_reward_calendar.hpp"
 #include "game/rewards/daily_reward_manager.hpp"
 #include "game/rewards/day_counters.hpp"
+#include "game/rewards/spin_wheel.hpp"
+#include "game/scenes/calendar_builder.hpp"
 #include "game/scenes/home_builder.hpp"
 #include "game/scenes/kit/kit.hpp"
 #include "game/scenes/missions_panel_builder.hpp"
+#include "game/scenes/spin_wheel_builder.hpp"
 
 namespace {
 
-constexpr float strip_height = 190;
+constexpr float timed_strip_height = 190;
+
+// Each time the home screen shows, the wheel checks whether it is due to open by itself.
+class HomeWheelCheck : public engine::Component {
+ public:
+  engine::Ref<SpinWheel> wheel;
+
+ protected:
+  void on_shown() override {
+    if (wheel) wheel->initializeSpin();
+  }
+};
+
+void wire_level_wheel(UIManagerTrove& bar, SpinWheel& wheel) {
+  engine::Ref<SpinWheel> self(&wheel);
+  if (auto* button = bar.SpinWheelBtn ? bar.SpinWheelBtn->get_component<engine::ui::Button>() : nullptr)
+    button->on_click.add([self] {
+      if (self) self->clickOnDailySpinButton();
+    });
+  if (!bar.SpinWheelTutorial) return;
+  engine::GameObject& hint = *bar.SpinWheelTutorial;
+  kit::toast(hint, "FreeSpinHint", {.place = kit::fill(), .icon = "ui_hand", .text = "Free spin!", .catches_taps = true});
+  hint.add_component<engine::ui::Button>()->on_click.add([self] {
+    if (self) self->clickOnDailySpinButtonTutorial();
+  });
+  wheel.SpinWheelTutorial = &hint;
+}
 
 }  // namespace
 
-void build_timed_systems(engine::GameObject& home, engine::GameObject& canvas, engine::GameObject& managers) {
+void build_timed_systems(engine::GameObject& home, UIManagerTrove& bar, engine::GameObject& managers) {
+  engine::GameObject& canvas = bar.game_object();
   auto* missions = managers.get_component<DailyRewardManager>();
   if (!missions) missions = managers.add_component<DailyRewardManager>();
   // The missions follow the calendar: new ones at local midnight, once a day. A 24-hour
@@ -21,12 +54,31 @@ void build_timed_systems(engine::GameObject& home, engine::GameObject& canvas, e
   auto* countdown = managers.add_component<NextDayCountdown>();
 
   auto* strip = kit::row(home, "TimedButtons",
-                         {.place = {.anchor = kit::at::bottom, .size = {kit::screen.x, strip_height},
+                         {.place = {.anchor = kit::at::bottom, .size = {kit::screen.x, timed_strip_height},
                                     .position = {0, home_tabs_height}, .pivot = kit::at::bottom},
                           .spacing = 60,
                           .backing = kit::theme::night,
                           .backing_sprite = kit::theme::art::flat});
-  if (auto* list = home.find("LevelList")) list->get_component<engine::ui::RectTransform>()->set_offset_min(
-      {0, home_tabs_height + strip_height});
-  build_missions_panel(canvas, strip->game_object(), *missions, *countdown);
+  if (auto* list = home.find("LevelList"))
+    list->get_component<engine::ui::RectTransform>()->set_offset_min({0, home_tabs_height + timed_strip_height});
+  engine::GameObject& buttons = strip->game_object();
+  build_missions_panel(canvas, buttons, *missions, *countdown);
+
+  SpinWheel* wheel = build_spin_wheel(canvas);
+  engine::Ref<SpinWheel> wheel_ref(wheel);
+  kit::icon_button(buttons, "SpinWheelButton", {.icon = "ui_wheel", .caption = "Spin", .face = kit::theme::primary,
+                                                .on_click = [wheel_ref] { if (wheel_ref) wheel_ref->clickOnDailySpinButton(); }});
+  buttons.add_component<HomeWheelCheck>()->wheel = wheel;
+  wire_level_wheel(bar, *wheel);
+
+  DailyRewardCalendar* calendar = build_calendar(canvas);
+  engine::Ref<DailyRewardCalendar> calendar_ref(calendar);
+  auto daily = kit::icon_button(buttons, "DailyRewardButton",
+                                {.icon = "emoji_gift", .caption = "Daily", .face = kit::theme::go, .show_badge = true,
+                                 .on_click = [calendar_ref] { if (calendar_ref) calendar_ref->Open(); }});
+  if (daily.count) daily.count->text = "!";
+  calendar->marker = daily.badge;
+  calendar->button = &daily.button->game_object();
+
+  build_reward_panel(canvas);
 }
