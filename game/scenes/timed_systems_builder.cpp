@@ -1,6 +1,8 @@
 #include "game/scenes/timed_systems_builder.hpp"
 
 #include "engine/ui/button.hpp"
+#include "game/core/prefs.hpp"
+#include "game/core/service_calls.hpp"
 #include "game/play/ui_manager_trove.hpp"
 #include "game/rewards/daily_reward_calendar.hpp"
 #include "game/rewards/daily_reward_manager.hpp"
@@ -16,14 +18,16 @@ namespace {
 
 constexpr float timed_strip_height = 190;
 
-// Each time the home screen shows, the wheel checks whether it is due to open by itself.
+// Each time the home screen shows, the wheel checks whether it is due to open by itself; not
+// before the first level has introduced it, so a new player's first home screen is the list.
 class HomeWheelCheck : public engine::Component {
  public:
   engine::Ref<SpinWheel> wheel;
 
  protected:
   void on_shown() override {
-    if (wheel) wheel->initializeSpin();
+    if (wheel && prefs::get_int("SpinnerGivenFirstTime") != 0 && service_calls::tuning::IsSpinnerEnable())
+      wheel->initializeSpin();
   }
 };
 
