@@ -54,6 +54,8 @@ void RewardPanelHandler::SetRewardPanel(const std::string& icon, int amount, Rew
 }
 
 void RewardPanelHandler::Button_Claim() {
+  // After a doubled claim the prize is on its way; a press now must not halve it.
+  if (claimed_) return;
   multiplier = 1;
   ClaimReward();
 }
