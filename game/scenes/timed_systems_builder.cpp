@@ -8,6 +8,7 @@
 #include "game/rewards/daily_reward_manager.hpp"
 #include "game/rewards/day_counters.hpp"
 #include "game/rewards/spin_wheel.hpp"
+#include "game/rewards/stored_time.hpp"
 #include "game/scenes/calendar_builder.hpp"
 #include "game/scenes/home_builder.hpp"
 #include "game/scenes/kit/kit.hpp"
@@ -18,17 +19,27 @@ namespace {
 
 constexpr float timed_strip_height = 190;
 
-// Each time the home screen shows, the wheel checks whether it is due to open by itself; not
-// before the first level has introduced it, so a new player's first home screen is the list.
+// While the home screen shows, the wheel checks once a second whether it is due to open by
+// itself (a player who leaves the game on the home screen overnight gets it in the morning);
+// not before the first level has introduced it, so a new player's first home is the list.
 class HomeWheelCheck : public engine::Component {
  public:
   engine::Ref<SpinWheel> wheel;
 
  protected:
-  void on_shown() override {
-    if (wheel && prefs::get_int("SpinnerGivenFirstTime") != 0 && service_calls::tuning::IsSpinnerEnable())
+  void on_shown() override { checked_second_ = -1; }
+  void on_frame() override {
+    const auto second = std::chrono::floor<std::chrono::seconds>(stored_time::now()).time_since_epoch().count();
+    if (second == checked_second_ || !wheel) return;
+    checked_second_ = second;
+    const bool showing = wheel->SpinWheelPanel && wheel->SpinWheelPanel->active_self();
+    if (!showing && !wheel->spinning && prefs::get_int("SpinnerGivenFirstTime") != 0 &&
+        service_calls::tuning::IsSpinnerEnable())
       wheel->initializeSpin();
   }
+
+ private:
+  long long checked_second_ = -1;
 };
 
 void wire_level_wheel(UIManagerTrove& bar, SpinWheel& wheel) {
