@@ -4,12 +4,14 @@
 #include "game/core/prefs.hpp"
 #include "game/core/service_calls.hpp"
 #include "game/play/ui_manager_trove.hpp"
+#include "game/rewards/chest_manager.hpp"
 #include "game/rewards/daily_reward_calendar.hpp"
 #include "game/rewards/daily_reward_manager.hpp"
 #include "game/rewards/day_counters.hpp"
 #include "game/rewards/spin_wheel.hpp"
 #include "game/rewards/stored_time.hpp"
 #include "game/scenes/calendar_builder.hpp"
+#include "game/scenes/chest_slots_builder.hpp"
 #include "game/scenes/home_builder.hpp"
 #include "game/scenes/kit/kit.hpp"
 #include "game/scenes/missions_panel_builder.hpp"
@@ -74,10 +76,15 @@ void build_timed_systems(engine::GameObject& home, UIManagerTrove& bar, engine::
                           .spacing = 60,
                           .backing = kit::theme::night,
                           .backing_sprite = kit::theme::art::flat});
+  build_chest_slots(home, home_tabs_height + timed_strip_height);
   if (auto* list = home.find("LevelList"))
-    list->get_component<engine::ui::RectTransform>()->set_offset_min({0, home_tabs_height + timed_strip_height});
+    list->get_component<engine::ui::RectTransform>()->set_offset_min(
+        {0, home_tabs_height + timed_strip_height + chest_slots_height});
   engine::GameObject& buttons = strip->game_object();
   build_missions_panel(canvas, buttons, *missions, *countdown);
+  missions->openChestReward = [](int chest) {
+    open_chest_in_reward_scene(mission_bar_chests()[static_cast<std::size_t>(chest)]);
+  };
 
   SpinWheel* wheel = build_spin_wheel(canvas);
   engine::Ref<SpinWheel> wheel_ref(wheel);
