@@ -16,6 +16,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/run_scoped.hpp"
 #include "game/rewards/reward_panel_handler.hpp"
 
 struct CalendarPrize {
@@ -38,7 +39,7 @@ inline constexpr int calendar_record_id = 1;
 
 class DailyRewardCalendar : public engine::Component {
  public:
-  static inline DailyRewardCalendar* instance = nullptr;
+  static inline RunScoped<DailyRewardCalendar*> instance;
 
   // One card per day, with its claimed mark and the frame that marks today.
   struct DayCard {

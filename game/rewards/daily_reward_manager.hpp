@@ -22,10 +22,11 @@
 #include "game/rewards/daily_missions.hpp"
 
 class DailyTaskDefinerSc;
+#include "game/core/run_scoped.hpp"
 
 class DailyRewardManager : public engine::Component {
  public:
-  static inline DailyRewardManager* instance = nullptr;
+  static inline RunScoped<DailyRewardManager*> instance;
 
   Daily_Task_Describer_Scriptable _Task_Describer = Daily_Task_Describer_Scriptable::standard();
   std::vector<DailyRewardSystem_Scriptable_Base*> _Task;

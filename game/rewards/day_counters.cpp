@@ -30,7 +30,7 @@ void DateCounter::on_frame() {
   prefs::set_int(day_countdowns.started_key(0), 0);
   setDay(0, 1);
   engine::log::info("gggggggggggggggggggggggggggggggggggggg");
-  if (auto* missions = dailyRewardManager ? dailyRewardManager : DailyRewardManager::instance)
+  if (auto* missions = dailyRewardManager ? dailyRewardManager : DailyRewardManager::instance.get())
     missions->ResetMissions();
 }
 
@@ -72,7 +72,7 @@ void CalendarDayCheck::on_frame() {
 }
 
 void DateCalculator::reset_for_new_day() {
-  if (auto* missions = dailyRewardManager ? dailyRewardManager : DailyRewardManager::instance)
+  if (auto* missions = dailyRewardManager ? dailyRewardManager : DailyRewardManager::instance.get())
     missions->ResetMissions();
 }
 

@@ -4,15 +4,19 @@
 #include <functional>
 
 #include "engine/core/event.hpp"
+#include "game/core/run_scoped.hpp"
 
 class RewardPanelHandler;
 
 struct Events {
-  static inline engine::Event<> TreasureCartClicked;
-  static inline engine::Event<> InGameTreasureBoxEnabled;
+  static inline RunScoped<engine::Event<>> TreasureCartClicked;
+  static inline RunScoped<engine::Event<>> InGameTreasureBoxEnabled;
   // Answered by the live reward panel; empty while there is none.
-  static inline std::function<RewardPanelHandler*()> GetRewardPanel;
+  static inline RunScoped<std::function<RewardPanelHandler*()>> GetRewardPanel;
 
-  static void DoFireOnGameTreasureBoxEnabled() { InGameTreasureBoxEnabled.invoke(); }
-  static RewardPanelHandler* OnGetRewardPanel() { return GetRewardPanel ? GetRewardPanel() : nullptr; }
+  static void DoFireOnGameTreasureBoxEnabled() { InGameTreasureBoxEnabled->invoke(); }
+  static RewardPanelHandler* OnGetRewardPanel() {
+    const auto& answer = GetRewardPanel.get();
+    return answer ? answer() : nullptr;
+  }
 };

@@ -24,7 +24,7 @@ void RewardPanelHandler::on_created() {
 }
 
 void RewardPanelHandler::on_destroyed() {
-  if (Events::OnGetRewardPanel() == this) Events::GetRewardPanel = nullptr;
+  if (Events::OnGetRewardPanel() == this) Events::GetRewardPanel = std::function<RewardPanelHandler*()>{};
 }
 
 void RewardPanelHandler::refresh_labels() {

@@ -16,6 +16,7 @@
 #include "engine/core/routine.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/core/run_scoped.hpp"
 #include "game/rewards/reward_panel_handler.hpp"
 
 struct WheelPrize {
@@ -41,7 +42,7 @@ inline constexpr long long automatic_opening_gap_ms = 86'400'000;
 
 class SpinWheel : public engine::Component {
  public:
-  static inline SpinWheel* spinWheel = nullptr;
+  static inline RunScoped<SpinWheel*> spinWheel;
 
   engine::Ref<engine::GameObject> claimRewardDialogue;
   // Segment s sits s × 45° clockwise from the top of the wheel; the pointer is at the top.

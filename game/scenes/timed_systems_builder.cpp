@@ -1,6 +1,7 @@
 #include "game/scenes/timed_systems_builder.hpp"
 
 #include "engine/ui/button.hpp"
+#include "engine/ui/layout_group.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/service_calls.hpp"
 #include "game/play/ui_manager_trove.hpp"
@@ -77,9 +78,10 @@ void build_timed_systems(engine::GameObject& home, UIManagerTrove& bar, engine::
                           .backing = kit::theme::night,
                           .backing_sprite = kit::theme::art::flat});
   build_chest_slots(home, home_tabs_height + timed_strip_height);
-  if (auto* list = home.find("LevelList"))
-    list->get_component<engine::ui::RectTransform>()->set_offset_min(
-        {0, home_tabs_height + timed_strip_height + chest_slots_height});
+  // The strips lie over the foot of the level list; the list's end scrolls clear of them.
+  if (auto* content = home.find("LevelList/Content"))
+    if (auto* layout = content->get_component<engine::ui::LayoutGroup>())
+      layout->padding.bottom += timed_strip_height + chest_slots_height;
   engine::GameObject& buttons = strip->game_object();
   build_missions_panel(canvas, buttons, *missions, *countdown);
   missions->openChestReward = [](int chest) {
