@@ -32,6 +32,7 @@
 #include "game/powerups/timer_compass.hpp"
 #include "game/powerups/timer_manager.hpp"
 #include "game/scenes/powerup_builder.hpp"
+#include "game/scenes/timed_systems_builder.hpp"
 #include "game/scenes/tutorial_builder.hpp"
 #include "game/shell/safe_area_script.hpp"
 
@@ -224,6 +225,7 @@ void build_game_play_scene(engine::Scene&) {
   auto* gm = managers->add_component<GameManager>();
   managers->add_component<GameData>();
   managers->add_component<DailyRewardManager>();
+  build_timed_systems(*bar->HomeUIPanels, *bar, *managers);
   gm->levelCompleteManager = managers->add_component<LevelCompleteManager>();
   build_level_end({&bar->game_object(), bar->HomeUIPanels.get(), bar->game_object().find("LevelScreen"),
                    managers, bar, gm->levelCompleteManager.get()});

@@ -5,6 +5,7 @@
 #include "engine/ui/animator.hpp"
 #include "engine/ui/button.hpp"
 #include "game/ads/orvanta.hpp"
+#include "game/core/prefs.hpp"
 #include "game/play/content_view_handler_for_bottom_bar.hpp"
 #include "game/rewards/daily_reward_manager.hpp"
 #include "item_bar_fixture.hpp"
@@ -118,13 +119,17 @@ TEST_F(BarControlsTest, PanelsOfTheBar) {
 }
 
 TEST_F(BarControlsTest, TheTimeOfferAsksForAVideoAndOnlyACompletedOneCountsForTheMissions) {
+  // Today's one mission: watch two rewarded videos.
+  prefs::set_int("0RandomizedNum", static_cast<int>(CustomType::WatchAds));
+  prefs::set_int("WatchAdsquantityToGiven", 2);
+  prefs::set_int("CanInitializeData", 1);
   engine.create("Missions")->add_component<DailyRewardManager>();
   bar->TimeOfferMethod();
   run(0.5);
   EXPECT_TRUE(logged("Orvanta: Trying to show ad for Default"));
-  EXPECT_FALSE(logged("DailyRewardManager.Watch_RewardedAds"));  // no network filled the request
+  EXPECT_EQ(prefs::get_int("WatchAdsCurrentQuantity"), 0);  // no network filled the request
   bar->OnrewardedCompleted();
-  EXPECT_TRUE(logged("DailyRewardManager.Watch_RewardedAds"));
+  EXPECT_EQ(prefs::get_int("WatchAdsCurrentQuantity"), 1);
 }
 
 }  // namespace

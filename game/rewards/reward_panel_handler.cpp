@@ -1,0 +1,125 @@
+#include "game/rewards/reward_panel_handler.hpp"
+
+#include "engine/core/log.hpp"
+#include "game/ads/orvanta.hpp"
+#include "game/core/game_currency_handler.hpp"
+#include "game/core/game_data.hpp"
+#include "game/core/prefs.hpp"
+#include "game/core/service_calls.hpp"
+#include "game/rewards/events.hpp"
+
+namespace {
+
+constexpr int coin_images = 30;
+constexpr double seconds_per_image = 0.04;
+constexpr double flight_tail_seconds = 0.5;
+constexpr double panel_hide_seconds = 2.0;
+
+}  // namespace
+
+void RewardPanelHandler::on_created() {
+  // Registered for as long as it lives: a prize won while the panel is hidden still finds it.
+  engine::Ref<RewardPanelHandler> self(this);
+  Events::GetRewardPanel = [self] { return self.get(); };
+}
+
+void RewardPanelHandler::on_destroyed() {
+  if (Events::OnGetRewardPanel() == this) Events::GetRewardPanel = std::function<RewardPanelHandler*()>{};
+}
+
+void RewardPanelHandler::refresh_labels() {
+  const auto set = [](engine::Ref<engine::ui::Text>& label, int value) {
+    if (label) label->text = std::to_string(value);
+  };
+  set(coinAmountText, GameData::GetCoins());
+  set(ticketsAmountText, GameData::GetTickets());
+  set(compassAmountText, prefs::get_int("COMPASS"));
+  set(magnifierAmountText, prefs::get_int("MAGNIFIER"));
+  set(timerAmountText, prefs::get_int("TIMER"));
+}
+
+void RewardPanelHandler::SetRewardPanel(const std::string& icon, int amount, RewardType type, const std::string&,
+                                        bool isSpinnerReward) {
+  refresh_labels();
+  for (auto* group : {coinBar.get(), ticketBar.get(), PowerupsParent.get()})
+    if (group) group->set_active(false);
+  if (rewardIcon) rewardIcon->set_sprite(icon);
+  amountValue = amount;
+  if (rewardAmount) rewardAmount->text = "X" + std::to_string(amount);
+  rewardType = type;
+  isSpinner = isSpinnerReward;
+  multiplier = 1;
+  claimed_ = false;
+  if (rewardScreenPanel) rewardScreenPanel->set_active(true);
+}
+
+void RewardPanelHandler::Button_Claim() {
+  // After a doubled claim the prize is on its way; a press now must not halve it.
+  if (claimed_) return;
+  multiplier = 1;
+  ClaimReward();
+}
+
+void RewardPanelHandler::DoubleReward() {
+  if (claimed_) return;
+  engine::Ref<RewardPanelHandler> self(this);
+  Orvanta::Instance().showRewardedVideoAds(Orvanta::Placeholders::Default, "DoubleReward", [self] {
+    if (!self) return;
+    self->multiplier = 2;
+    self->ClaimReward();
+  });
+}
+
+void RewardPanelHandler::ClaimReward() {
+  // Claim and Double may both be pressed, and a video can finish after a claim: pay once.
+  if (claimed_) return;
+  claimed_ = true;
+  engine::GameObject* group = rewardType == RewardType::Coins     ? coinBar.get()
+                              : rewardType == RewardType::Tickets ? ticketBar.get()
+                                                                  : PowerupsParent.get();
+  if (group) group->set_active(true);
+  start_routine(pay_and_hide(rewardType == RewardType::Coins ? coin_images : amountValue));
+  service_calls::log_event(isSpinner ? "SpinnerDoubleReward" : "DailyRewardDoubleReward");
+}
+
+engine::Routine RewardPanelHandler::pay_and_hide(int images) {
+  co_await engine::wait_seconds(seconds_per_image * images + flight_tail_seconds);
+  switch (rewardType) {
+    case RewardType::Coins: AddCoins(); break;
+    case RewardType::Tickets: AddTickets(); break;
+    case RewardType::Magnifier: AddMagnifier(); break;
+    case RewardType::Compas: AddCompass(); break;
+    case RewardType::Timer: AddTimer(); break;
+  }
+  prefs::save();
+  co_await engine::wait_seconds(panel_hide_seconds - seconds_per_image * images - flight_tail_seconds);
+  if (rewardScreenPanel) rewardScreenPanel->set_active(false);
+}
+
+void RewardPanelHandler::AddCoins() {
+  GameData::SetCoins(GameData::GetCoins() + amountValue * multiplier);
+  GameCurrencyHandler::RefreshHeader();
+  refresh_labels();
+}
+
+void RewardPanelHandler::AddTickets() {
+  GameData::SetTickets(GameData::GetTickets() + amountValue * multiplier);
+  GameCurrencyHandler::RefreshHeader();
+  refresh_labels();
+}
+
+void RewardPanelHandler::AddMagnifier() {
+  prefs::add_int("MAGNIFIER", amountValue * multiplier);
+  refresh_labels();
+}
+
+void RewardPanelHandler::AddCompass() {
+  prefs::add_int("COMPASS", amountValue * multiplier);
+  engine::log::info(std::to_string(prefs::get_int("COMPASS")) + "CompassesAll");
+  refresh_labels();
+}
+
+void RewardPanelHandler::AddTimer() {
+  prefs::add_int("TIMER", amountValue * multiplier);
+  refresh_labels();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The prize panel: shows what was won with its amount, pays it once on Claim, or twice as much
+// after a rewarded video on Double, into the stored counts.
+
+#include <string>
+
+#include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
+#include "engine/core/routine.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+
+enum class RewardType { Coins = 0, Tickets = 1, Magnifier = 2, Compas = 3, Timer = 4 };
+
+class RewardPanelHandler : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> rewardScreenPanel;
+  engine::Ref<engine::ui::Image> rewardIcon;
+  engine::Ref<engine::ui::Text> rewardAmount;
+  RewardType rewardType = RewardType::Coins;
+  engine::Ref<engine::GameObject> coinBar, ticketBar, PowerupsParent;
+  engine::Ref<engine::ui::Text> compassAmountText, magnifierAmountText, timerAmountText, coinAmountText,
+      ticketsAmountText;
+  int amountValue = 0;
+  int multiplier = 1;
+  bool isSpinner = false;
+
+  void SetRewardPanel(const std::string& icon, int amount, RewardType type, const std::string& logType,
+                      bool isSpinnerReward);
+  void Button_Claim();
+  void DoubleReward();
+  void ClaimReward();
+  void AddCoins();
+  void AddTickets();
+  void AddMagnifier();
+  void AddCompass();
+  void AddTimer();
+
+  // True from the first claim of a prize until the panel shows the next one.
+  bool claimed() const { return claimed_; }
+
+ protected:
+  void on_created() override;
+  void on_destroyed() override;
+
+ private:
+  void refresh_labels();
+  engine::Routine pay_and_hide(int images);
+
+  bool claimed_ = true;
+};

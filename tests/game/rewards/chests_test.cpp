@@ -1,0 +1,131 @@
+// Chests and slots: the kind draw and its tie order, slot keys apart from the mission bar's,
+// a new chest waiting for a free slot, and a slot's countdown from press to "Complete".
+#include <cmath>
+#include <limits>
+
+#include "game/rewards/chest_manager.hpp"
+#include "tests/game/rewards/timed_fixture.hpp"
+
+namespace {
+
+using namespace std::chrono;
+
+TEST(ChestKindDraw, TheNearestValueWinsAndTiesGoToTheCheaperChest) {
+  const ChestGiven_and_availbility_Checker checker;  // copper 0.2, silver 0.5, gold 0.9
+  struct Case {
+    float r;
+    int kind;
+  };
+  for (const auto& c : {Case{0.f, 0}, Case{0.35f, 0}, Case{0.3501f, 1}, Case{0.5f, 1}, Case{0.7f, 1}, Case{0.71f, 2},
+                        Case{1.f, 2}})
+    EXPECT_EQ(nearest_chest_kind(c.r, checker), c.kind) << c.r;
+  ChestGiven_and_availbility_Checker same{0, 0.5f, 0.5f, 0.5f};
+  EXPECT_EQ(nearest_chest_kind(0.9f, same), 0);
+  ChestGiven_and_availbility_Checker broken{0, std::numeric_limits<float>::quiet_NaN(), 0.5f, 0.9f};
+  EXPECT_EQ(nearest_chest_kind(0.6f, broken), 1);
+}
+
+TEST(ChestSlotKeys, NoSlotCountdownNamesAMissionBarChest) {
+  for (int id : chest_slot_ids) {
+    const auto key = chest_countdowns.record_key(id);
+    EXPECT_NE(key, "Chest1");
+    EXPECT_NE(key, "Chest2");
+  }
+}
+
+class ChestSlotsTest : public timed_test::TimedTest {
+ protected:
+  ChestSlotsTest() {
+    auto* row = engine.create("Row");
+    row->set_active(false);
+    manager = row->add_component<ChestManager>();
+    for (int id : chest_slot_ids) {
+      auto* slot = engine.create("Slot", row)->add_component<Slot>();
+      slot->id = id;
+      slot->manager = manager;
+      manager->slots.push_back(slot);
+    }
+  }
+  void show_row() {
+    manager->game_object().set_active(false);
+    manager->game_object().set_active(true);
+    frame();
+  }
+  Slot& slot(int index) { return *manager->slots[static_cast<std::size_t>(index)]; }
+
+  ChestManager* manager = nullptr;
+};
+
+TEST_F(ChestSlotsTest, ANewChestWaitsUntilASlotIsFreeAndNoChestIsDrawnWhenAllFourAreTaken) {
+  for (int i = 0; i < 4; ++i) {
+    store().set_int("NewChest", 3);
+    show_row();
+  }
+  EXPECT_EQ(store().get_int("totalEquipedSlots"), 4);
+  store().set_int("NewChest", 1);
+  show_row();
+  EXPECT_EQ(store().get_int("NewChest"), 1);
+  RandomizeChest draw;
+  store().set_int("NewChest", 0);
+  draw.ProbabilityCheck();
+  EXPECT_EQ(store().get_int("NewChest"), 0);
+  store().set_int("totalEquipedSlots", 3);
+  draw.ProbabilityCheck();
+  EXPECT_GE(store().get_int("NewChest"), 1);
+}
+
+TEST_F(ChestSlotsTest, PressingStartsTheCountdownOnceAndItCompletesAtItsTarget) {
+  store().set_int("NewChest", 1);  // copper: fifteen minutes
+  show_row();
+  slot(0).selectChest();
+  clock().advance(minutes{5});
+  slot(0).selectChest();  // pressed again: the countdown goes on
+  frame();
+  ASSERT_TRUE(slot(0)._Time);
+  EXPECT_EQ(slot(0)._Time->GetRemainingTimeStringHours(), "00:10:00");
+  clock().advance(minutes{10} - seconds{1});
+  frame();
+  EXPECT_FALSE(slot(0).isReadytoUse);
+  clock().advance(seconds{1});
+  frame();
+  EXPECT_TRUE(slot(0).isReadytoUse);
+  EXPECT_EQ(store().get_int("ReadyToUse3"), 1);
+  EXPECT_FALSE(store().has_key("Chest3"));
+}
+
+TEST_F(ChestSlotsTest, AStoredSlotComesBackAfterARestartWithItsCountdownRunning) {
+  store().set_int("Slot4", 1);
+  store().set_int("SlotChest4", 2);
+  store().set_int("IsStarted4", 1);
+  chest_countdowns.save(CountdownRecord(stored_time::now() + hours{2}), 4);
+  store().set_int("SlotChest5", 9);  // damaged kind in a slot that holds nothing
+  store().set_int("Slot6", 1);
+  store().set_int("SlotChest6", 9);  // damaged kind in a slot that holds a chest
+  show_row();
+  EXPECT_TRUE(slot(1).isEquiped);
+  EXPECT_EQ(slot(1).chestId, 2);
+  ASSERT_TRUE(slot(1)._Time);
+  EXPECT_EQ(slot(1)._Time->GetRemainingTimeStringHours(), "02:00:00");
+  EXPECT_FALSE(slot(2).isEquiped);
+  EXPECT_TRUE(slot(3).isEquiped);
+  EXPECT_EQ(log_count("unknown chest kind 9"), 1);
+  show_row();  // shown again: the chests are not placed twice
+  EXPECT_EQ(log_count("unknown chest kind 9"), 1);
+}
+
+TEST(ChestRewards, EachRewardPaysIntoItsOwnCount) {
+  engine::Engine engine;
+  auto& store = engine.service<engine::store::SettingsStore>();
+  Coins_RewardDataAsset(40).GiveReward();
+  Magnifier_Reward_DataAsset(2).GiveReward();
+  Compass_Reward_DataAsset(3).GiveReward();
+  Timer_Reward_DataAsset(4).GiveReward();
+  Gems_Reward_DataAsset(5).GiveReward();
+  EXPECT_EQ(store.get_int("Coins"), 40);
+  EXPECT_EQ(store.get_int("MAGNIFIER"), 2);
+  EXPECT_EQ(store.get_int("COMPASS"), 3);
+  EXPECT_EQ(store.get_int("TIMER"), 4);
+  EXPECT_FALSE(store.has_key("Gems"));
+}
+
+}  // namespace
