@@ -8,6 +8,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/device/application.hpp"
 #include "engine/store/settings_store.hpp"
+#include "game/ads/placeholder_reader.hpp"
 #include "game/services/byte_brew_helper.hpp"
 #include "game/services/live_instance.hpp"
 #include "game/services/orvanta_apps_flyer.hpp"
@@ -21,12 +22,30 @@ Orvanta* Orvanta::instance_or_null() { return find_live_instance(live_orvanta); 
 
 void Orvanta::on_created() {
   if (!live_orvanta) live_orvanta = this;
+  lastAdShownTime = engine().service<engine::WallClock>().now_utc();
   scene_listener_ =
       engine().scenes().scene_loaded.add([this](engine::Scene& scene) { on_scene_loaded(scene.name()); });
 }
 
 void Orvanta::on_first_frame() {
-  if (live_orvanta.get() == this) StartFirebaseInitializations();
+  if (live_orvanta.get() != this) return;
+  PlaceholderReader::Instance().getfromFile();
+  applyStartValues();
+  StartFirebaseInitializations();
+}
+
+// Until remote configuration arrives the framework runs on these, whatever the shipped copy says.
+void Orvanta::applyStartValues() {
+  DoubleBannerAds = false;
+  EnableNoInternetCheck = false;
+  EnableQualityControl = true;
+  lastAdShownTime = engine().service<engine::WallClock>().now_utc();
+  adTimerInter = 0;
+  enableFirebaseLogs = true;
+  UserReviewLevelNo = 3;
+  maxWaitToShowOpenAd = 10;
+  isTestModeEnabled = false;
+  EnableForceUpdate = true;
 }
 
 void Orvanta::on_destroyed() {

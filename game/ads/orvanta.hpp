@@ -8,6 +8,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/device/wall_clock.hpp"
 #include "game/services/enum_names.hpp"
 #include "game/services/firebase_manager.hpp"
 
@@ -140,6 +141,13 @@ class Orvanta : public engine::Component {
   engine::Ref<engine::GameObject> ByteBrewHelperObj;
   engine::Ref<engine::GameObject> AppsFlyerObj;
   engine::Ref<engine::GameObject> NoInternetDialog;
+  // Ad-unit identifiers; test mode swaps the AdMob ones for the network's sample units.
+  std::string AdmobOpenAdID = "findables-admob-openad";
+  std::string AdmobBannerID = "findables-admob-banner";
+  std::string AdmobBigBannerID = "findables-admob-mrec";
+  std::string AdmobInterID = "findables-admob-inter";
+  std::string AdmobRVideoID = "findables-admob-rewarded";
+  std::string AdmobRVInterID = "findables-admob-rvinter";
 
   // Switches of the placement document, at their creation values.
   bool EnableLogs = true;
@@ -159,6 +167,8 @@ class Orvanta : public engine::Component {
 
   // Run-time state.
   int UserDayPlayingTheGame = 0;
+  // Basis of the interstitial cool-down.
+  engine::UtcSeconds lastAdShownTime{};
   bool AdsSDKInitialized = false;
   bool SDKInitCallSent = false;
   bool pauseOpenAds = false;
@@ -183,6 +193,7 @@ class Orvanta : public engine::Component {
   void on_destroyed() override;
 
  private:
+  void applyStartValues();
   void fail_later(Callback failed);
   void on_scene_loaded(const std::string& scene_name);
 
