@@ -283,7 +283,16 @@ bool DeviceProfile::ad_fill(const std::string& network) const {
 
 void DeviceProfile::set_remote_value(const std::string& service, const std::string& key,
                                      nlohmann::json value) {
-  object_at(object_at(object_at(document_, "remote_config"), service), "values")[key] = std::move(value);
+  nlohmann::json& section = object_at(object_at(document_, "remote_config"), service);
+  object_at(section, "values")[key] = std::move(value);
+  // A value set here is what the next fetch serves, so the cache the service keeps goes.
+  section.erase("cache");
+  changed.invoke("remote_config");
+}
+
+void DeviceProfile::set_service_state(const std::string& service, const std::string& key,
+                                      nlohmann::json value) {
+  object_at(object_at(document_, "remote_config"), service)[key] = std::move(value);
   changed.invoke("remote_config");
 }
 

@@ -28,6 +28,8 @@ class ServiceProfile {
   double answer_latency() const;
   bool flag(const char* setting) const;
   int whole(const char* setting, int fallback) const;
+  // A setting as it stands in the section; null when absent.
+  nlohmann::json raw(const char* setting) const;
   bool network_reachable() const;
 
  private:
