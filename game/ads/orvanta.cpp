@@ -8,6 +8,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/device/application.hpp"
 #include "engine/store/settings_store.hpp"
+#include "game/ads/interestitials_manager.hpp"
 #include "game/ads/placeholder_reader.hpp"
 #include "game/services/byte_brew_helper.hpp"
 #include "game/services/live_instance.hpp"
@@ -31,7 +32,40 @@ void Orvanta::on_first_frame() {
   if (live_orvanta.get() != this) return;
   PlaceholderReader::Instance().getfromFile();
   applyStartValues();
+  countSession();
   StartFirebaseInitializations();
+  // The game's initialisation call, made at once while no consent flow holds the start back.
+  initOrvanta();
+}
+
+void Orvanta::countSession() {
+  auto& store = engine::store::settings();
+  SDKsessionNumber = store.get_int("SDKsessionNumber", 0) + 1;
+  store.set_int("SDKsessionNumber", SDKsessionNumber);
+  store.save();
+  log(fmt::format("User Session No is {}", SDKsessionNumber));
+}
+
+void Orvanta::initOrvanta() {
+  if (AdsSDKInitialized) return;
+  AdsSDKInitialized = SDKInitCallSent = true;
+  InterestitialsManager::Instance().requestInterstitialLoads();
+}
+
+void Orvanta::pauseOpenAdsTemporarily() {
+  pauseOpenAds = true;
+  log("Temporary OpenAds Paused Enabled");
+}
+
+void Orvanta::enableOpenAdsWhichWereTemporarilyPaused() {
+  log("Call sent to Enable Temporary OpenAds Paused");
+  if (open_ad_release_) stop_routine(open_ad_release_);
+  open_ad_release_ = start_routine([](Orvanta* self) -> engine::Routine {
+    co_await engine::wait_seconds(15);
+    self->pauseOpenAds = false;
+    self->open_ad_release_ = {};
+    self->log("Temporary OpenAds Paused Disabled");
+  }(this));
 }
 
 // Until remote configuration arrives the framework runs on these, whatever the shipped copy says.
@@ -76,7 +110,20 @@ void Orvanta::StartOpenAdLogic(const std::string& msg) { log("StartOpenAdLogic "
 
 void Orvanta::startOpenAdFailSafe() { log("Open ad fail-safe started"); }
 
-bool Orvanta::checkForNoInternetDialog() { return checkForInternetOnly(); }
+bool Orvanta::checkForNoInternetDialog() {
+  if (checkForInternetOnly()) {
+    log("Network Aavailable.");
+    return true;
+  }
+  if (logNoInternetOnceOnly) {
+    logNoInternetOnceOnly = false;
+    logEvent("NoInternetConnection");
+  }
+  if (!EnableNoInternetCheck) return true;
+  if (auto* dialog = NoInternetDialog.get()) dialog->set_active(true);
+  engine().time().set_time_scale(0.1);
+  return false;
+}
 
 void Orvanta::disableNoInternetDialog() {
   engine().time().set_time_scale(1);
@@ -101,13 +148,24 @@ bool Orvanta::checkForInternetOnly() const {
 
 bool Orvanta::ShowInterestitial(Placeholders placeHolderName, const std::string& subPlaceholder,
                                 Callback interAdClosed) {
+  if (!checkForNoInternetDialog()) {
+    log("No Internet to Show Inter Ads");
+    return false;
+  }
+  if (FirebaseManager::Instance().isQualityPoor()) return false;
   Placeholder_Inter = placeHolderName;
   Inter_subPlaceholder = subPlaceholder;
-  log(fmt::format("ShowInterestitial {} {}", member_name(placeHolderName), subPlaceholder));
-  // No network can show it yet; the caller carries on by itself, and a closed callback would only
-  // run when an interstitial closes.
-  (void)interAdClosed;
-  return false;
+  log("Trying to show ad for " + std::string(member_name(placeHolderName)));
+  if (!AdsSDKInitialized) {
+    quitNotInitialised();
+    return false;
+  }
+  return InterestitialsManager::Instance().ShowInterestitial(std::move(interAdClosed));
+}
+
+void Orvanta::quitNotInitialised() {
+  log("!!!!SDK is not Initialized. Make sure you have called init funtion.!!!");
+  engine().service<engine::Application>().quit();
 }
 
 void Orvanta::showRewardedVideoAds(Placeholders placeHolderName, const std::string& subPlaceholder,

@@ -85,8 +85,12 @@ class Orvanta : public engine::Component {
   int getUserReviewValue() const;
   bool isSDKInitialized() const { return AdsSDKInitialized; }
   bool checkForInternetOnly() const;
-  void pauseOpenAdsTemporarily() { pauseOpenAds = true; }
-  void enableOpenAdsWhichWereTemporarilyPaused() { pauseOpenAds = false; }
+  int getSessionNumber() const { return SDKsessionNumber; }
+  // Makes the facade ready for show requests and asks the networks for their first ads.
+  void initOrvanta();
+  void pauseOpenAdsTemporarily();
+  // The pause ends 15 s of game time after the last of these, never earlier.
+  void enableOpenAdsWhichWereTemporarilyPaused();
   bool isOpenAdsPaused() const { return pauseOpenAds; }
   bool getIfOpenAdsArePaused() const { return pauseOpenAds; }
   void setAdBreakCallBack(Callback YourAdBreakFuntion, bool runOnlyOnce);
@@ -169,6 +173,8 @@ class Orvanta : public engine::Component {
   int UserDayPlayingTheGame = 0;
   // Basis of the interstitial cool-down.
   engine::UtcSeconds lastAdShownTime{};
+  int SDKsessionNumber = 0;
+  bool logNoInternetOnceOnly = true;
   bool AdsSDKInitialized = false;
   bool SDKInitCallSent = false;
   bool pauseOpenAds = false;
@@ -194,12 +200,15 @@ class Orvanta : public engine::Component {
 
  private:
   void applyStartValues();
+  void countSession();
+  void quitNotInitialised();
   void fail_later(Callback failed);
   void on_scene_loaded(const std::string& scene_name);
 
   engine::Event<engine::Scene&>::Id scene_listener_ = 0;
   bool analytics_enabled_ = false;
   bool firebase_started_ = false;
+  engine::RoutineId open_ad_release_;
 };
 
 // Placements travel by name in log lines and from gameplay code.
