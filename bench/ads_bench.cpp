@@ -1,6 +1,6 @@
 // The ad framework's own costs: reading the shipped placement document (done at every start and
-// again when a served copy arrives) and, with a document in force, the traversal that decides
-// which networks start.
+// again when a served copy arrives), the traversal that decides which networks start, and one
+// interstitial show decision.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/engine.hpp"
+#include "engine/resources/resources.hpp"
 #include "game/ads/placeholder_reader.hpp"
 #include "game/ads/placement_document_text.hpp"
 #include "testing/game_run.hpp"
@@ -40,6 +41,22 @@ void BM_TraverseShippedPlacementDocument(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TraverseShippedPlacementDocument);
+
+// One interstitial request that passes every check up to the cool-down, which refuses it: the
+// cost a level pays at each break point. With logs on, as the shipped document has them.
+void BM_InterstitialShowDecision(benchmark::State& state) {
+  engine::Engine engine;
+  engine.service<engine::Resources>().set_root(game_support::game_content());
+  Orvanta& framework = Orvanta::Instance();
+  PlaceholderReader::Instance().getfromFile();
+  framework.AdsSDKInitialized = true;
+  framework.SDKsessionNumber = 5;
+  framework.adTimerInter = 1 << 20;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        framework.ShowInterestitial(Orvanta::Placeholders::LevelComplete, "LevelComplete"));
+}
+BENCHMARK(BM_InterstitialShowDecision);
 
 }  // namespace
 

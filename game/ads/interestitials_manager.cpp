@@ -75,7 +75,8 @@ bool InterestitialsManager::show_on(sdk::InterstitialAdUnit& unit, Unit which) {
   };
   callbacks.closed = [this, which] { on_closed(which); };
   callbacks.failed_to_display = [](const std::string&) {
-    if (Orvanta* framework = Orvanta::instance_or_null()) framework->enableOpenAdsWhichWereTemporarilyPaused();
+    if (Orvanta* framework = Orvanta::instance_or_null())
+      framework->enableOpenAdsWhichWereTemporarilyPaused();
   };
   unit.show(std::move(callbacks));
   return true;

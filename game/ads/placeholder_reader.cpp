@@ -8,7 +8,9 @@ namespace {
 constexpr std::size_t shortest_remote_document = 50;
 }
 
-PlaceholderReader& PlaceholderReader::Instance() { return engine::current_engine().service<PlaceholderReader>(); }
+PlaceholderReader& PlaceholderReader::Instance() {
+  return engine::current_engine().service<PlaceholderReader>();
+}
 
 void PlaceholderReader::getfromFile() {
   const auto text = engine_.service<engine::Resources>().load_now(jsonFileName);
@@ -92,9 +94,9 @@ const Placeholder* PlaceholderReader::getPlceHolderObj(const std::string& name) 
 const Placeholder* PlaceholderReader::getPlceHolderObj(Orvanta::Placeholders placement) const {
   if (!_root) return nullptr;
   static constexpr Placeholder Root::*by_placement[Root::placement_count] = {
-      &Root::Default,  &Root::Menu,      &Root::Selection, &Root::Selection1, &Root::LevelComplete,
-      &Root::LevelFailed, &Root::GamePlay, &Root::GamePlay1, &Root::AdBreak, &Root::Revive,
-      &Root::Reward,   &Root::SkipLevel, &Root::Shop};
+      &Root::Default,     &Root::Menu,      &Root::Selection, &Root::Selection1, &Root::LevelComplete,
+      &Root::LevelFailed, &Root::GamePlay,  &Root::GamePlay1, &Root::AdBreak,    &Root::Revive,
+      &Root::Reward,      &Root::SkipLevel, &Root::Shop};
   const int index = static_cast<int>(placement);
   if (index < 0 || index >= Root::placement_count) return &_root->Default;
   return &(*_root.*by_placement[index]);

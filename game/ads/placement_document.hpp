@@ -104,22 +104,19 @@ struct Placeholder {
 
   static constexpr auto fields() {
     using engine::json::field;
-    return std::tuple{field("Name", &Placeholder::Name),
-                      field("Inter", &Placeholder::Inter),
-                      field("RV", &Placeholder::RV),
-                      field("SimpleBanner", &Placeholder::SimpleBanner),
-                      field("MedRect", &Placeholder::MedRect),
-                      field("OpenAd", &Placeholder::OpenAd),
-                      field("RVInter", &Placeholder::RVInter),
-                      field("Config", &Placeholder::Config)};
+    return std::tuple{
+        field("Name", &Placeholder::Name),       field("Inter", &Placeholder::Inter),
+        field("RV", &Placeholder::RV),           field("SimpleBanner", &Placeholder::SimpleBanner),
+        field("MedRect", &Placeholder::MedRect), field("OpenAd", &Placeholder::OpenAd),
+        field("RVInter", &Placeholder::RVInter), field("Config", &Placeholder::Config)};
   }
 };
 
 // The 13 placements in the order of Orvanta::Placeholders, then the four global objects. An
 // absent object reads as one whose keys all have their defaults.
 struct Root {
-  Placeholder Default, Menu, Selection, Selection1, LevelComplete, LevelFailed, GamePlay, GamePlay1,
-      AdBreak, Revive, Reward, SkipLevel, Shop;
+  Placeholder Default, Menu, Selection, Selection1, LevelComplete, LevelFailed, GamePlay, GamePlay1, AdBreak,
+      Revive, Reward, SkipLevel, Shop;
   Placeholder BannerAds, OpenAds, RVInters, Configs;
 
   static constexpr int placement_count = 13;

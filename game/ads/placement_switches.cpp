@@ -41,5 +41,6 @@ void PlaceholderReader::applySwitches(ApplyVariant variant) {
   AdmobBanners::Instance().AreExpandableBanner = _root->Configs.SimpleBanner.ExpandableBanner;
   OpenAdsManager::Instance().preLoadOpenAd = _root->OpenAds.OpenAd.PreLoadOpenAd;
 
-  if (variant == ApplyVariant::Remote && c.ScreenNeverSleep) engine_.screen().sleep_timeout = engine::sleep_never;
+  if (variant == ApplyVariant::Remote && c.ScreenNeverSleep)
+    engine_.screen().sleep_timeout = engine::sleep_never;
 }

@@ -58,14 +58,12 @@ void FirebaseManager::log_applied_settings() const {
       " EnableNoInternetCheck:{} logAdRequests:{} logBannerAdData:{} EnableAdBreak:{} AdBreakTimer:{}"
       " ByPassDialog:{} LogExEventstraAf:{} RDType:{} SPTime:{} ExpBanner:{} PreloadOA:{} OAMaxWaitTime:{}"
       " Adjuster:{} AdjusterKeepCheckinfg:{} DisableSDK:{} SendRevDataToBB:{}",
-      word(o.EnableLogs), word(o.isTestModeEnabled), word(o.DoubleBannerAds),
-      word(o.EnableQualityControl), o.adTimerInter, word(o.enableFirebaseLogs),
-      o.maxWaitToShowOpenAd, word(review.EnableInAppReview), o.UserReviewLevelNo,
-      word(o.EnableForceUpdate), word(o.EnableNoInternetCheck), word(logAdRequests),
-      word(logBannerAdData), word(o.EnableAdBreak), o.AdBreakTimer,
-      word(o.byPassCutomRateUsDialog), word(o.LogAFExtraEvents), review.ReviewDialogType,
-      word(never_sleep), word(AdmobBanners::Instance().AreExpandableBanner),
-      word(OpenAdsManager::Instance().preLoadOpenAd), o.maxWaitToShowOpenAd,
-      word(EnableQualityAdjuster), word(KeepCheckingQuality), word(DisableSDKOnLowMemory),
-      word(SendRevDataToBB)));
+      word(o.EnableLogs), word(o.isTestModeEnabled), word(o.DoubleBannerAds), word(o.EnableQualityControl),
+      o.adTimerInter, word(o.enableFirebaseLogs), o.maxWaitToShowOpenAd, word(review.EnableInAppReview),
+      o.UserReviewLevelNo, word(o.EnableForceUpdate), word(o.EnableNoInternetCheck), word(logAdRequests),
+      word(logBannerAdData), word(o.EnableAdBreak), o.AdBreakTimer, word(o.byPassCutomRateUsDialog),
+      word(o.LogAFExtraEvents), review.ReviewDialogType, word(never_sleep),
+      word(AdmobBanners::Instance().AreExpandableBanner), word(OpenAdsManager::Instance().preLoadOpenAd),
+      o.maxWaitToShowOpenAd, word(EnableQualityAdjuster), word(KeepCheckingQuality),
+      word(DisableSDKOnLowMemory), word(SendRevDataToBB)));
 }

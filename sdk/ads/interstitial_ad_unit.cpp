@@ -48,20 +48,20 @@ void InterstitialAdUnit::load(std::function<void(const std::string&)> failed) {
   if (state_ != State::Empty) return;
   state_ = State::Loading;
   std::weak_ptr<bool> alive = alive_;
-  answers_.post_after(setting_number("latency_seconds", default_load_seconds), [this, alive,
-                                                                                  failed = std::move(failed)] {
-    if (alive.expired() || state_ != State::Loading) return;
-    const bool online = engine_.service<engine::Application>().internet_reachability() !=
-                        engine::NetworkReachability::NotReachable;
-    if (online && engine_.service<engine::DeviceProfile>().ad_fill(network_)) {
-      state_ = State::Ready;
-      return;
-    }
-    state_ = State::Empty;
-    const std::string reason = online ? "No fill" : "No network";
-    engine::log::info("Ad network " + network_ + ": " + unit_ + " load failed: " + reason);
-    if (failed) failed(reason);
-  });
+  answers_.post_after(
+      setting_number("latency_seconds", default_load_seconds), [this, alive, failed = std::move(failed)] {
+        if (alive.expired() || state_ != State::Loading) return;
+        const bool online = engine_.service<engine::Application>().internet_reachability() !=
+                            engine::NetworkReachability::NotReachable;
+        if (online && engine_.service<engine::DeviceProfile>().ad_fill(network_)) {
+          state_ = State::Ready;
+          return;
+        }
+        state_ = State::Empty;
+        const std::string reason = online ? "No fill" : "No network";
+        engine::log::info("Ad network " + network_ + ": " + unit_ + " load failed: " + reason);
+        if (failed) failed(reason);
+      });
 }
 
 void InterstitialAdUnit::show(InterstitialShowCallbacks callbacks) {
@@ -95,6 +95,8 @@ void InterstitialAdUnit::close() {
   pending_ = {};
 }
 
-nlohmann::json InterstitialAdUnit::describe() const { return {{"unit", unit_}, {"state", state_name(state_)}}; }
+nlohmann::json InterstitialAdUnit::describe() const {
+  return {{"unit", unit_}, {"state", state_name(state_)}};
+}
 
 }  // namespace sdk

@@ -55,11 +55,13 @@ TEST_F(FirebaseStartTest, ACompletedFetchAppliesTheServedDocumentInItsStepsAndSi
   EXPECT_EQ(engine.screen().sleep_timeout, engine::sleep_never);
   EXPECT_EQ(orvanta().AdmobInterID, sdk::sample_ad_units::admob_interstitial) << "test mode";
   EXPECT_EQ(orvanta().AdmobRVInterID, sdk::sample_ad_units::admob_rewarded_interstitial);
-  EXPECT_EQ(orvanta().lastAdShownTime, created - std::chrono::seconds(45)) << "the cool-down counts as passed";
+  EXPECT_EQ(orvanta().lastAdShownTime, created - std::chrono::seconds(45))
+      << "the cool-down counts as passed";
   EXPECT_TRUE(logged(
       "Orvanta: FirebaseFetchData RM :Complete: EnableLogs:True TestMode:True MoreBanner: False QC: False "
       "AdTimer: 45S enableFirebaseLogs:True maxWaitToShowOpenAd:5 EnableReview:True UserReviewLevelNo:7 "
-      "ForceUpdate:True EnableNoInternetCheck:True logAdRequests:False logBannerAdData:False EnableAdBreak:False "
+      "ForceUpdate:True EnableNoInternetCheck:True logAdRequests:False logBannerAdData:False "
+      "EnableAdBreak:False "
       "AdBreakTimer:90 ByPassDialog:True LogExEventstraAf:False RDType:1 SPTime:True ExpBanner:True "
       "PreloadOA:False OAMaxWaitTime:5 Adjuster:False AdjusterKeepCheckinfg:False DisableSDK:False "
       "SendRevDataToBB:False"));
@@ -88,7 +90,8 @@ TEST_F(FirebaseStartTest, UntilAFetchCompletesTheStartValuesHoldOverTheShippedCo
 }
 
 TEST_F(FirebaseStartTest, AServedDocumentThatDoesNotReadLeavesTheShippedOneInForceWithItsSwitches) {
-  start_with_served({{"AdsConfig", std::string(R"({"Default":{"Name":"served","Inter":{"Enabled":tru)") + "e"}});
+  start_with_served(
+      {{"AdsConfig", std::string(R"({"Default":{"Name":"served","Inter":{"Enabled":tru)") + "e"}});
   EXPECT_EQ(reader().root()->Default.Name, "Default");
   EXPECT_EQ(orvanta().adTimerInter, 30) << "the shipped copy's cool-down, not the start value";
   EXPECT_FALSE(orvanta().DoubleBannerAds);

@@ -31,7 +31,9 @@ class InterstitialTest : public ads_test::AdsTest {
     orvanta().lastAdShownTime = now();
   }
   engine::UtcSeconds now() { return engine.service<engine::WallClock>().now_utc(); }
-  void advance(int seconds) { engine.service<engine::DeviceProfile>().advance_clock(std::chrono::seconds(seconds)); }
+  void advance(int seconds) {
+    engine.service<engine::DeviceProfile>().advance_clock(std::chrono::seconds(seconds));
+  }
   sdk::InterstitialUnits& units() { return engine.service<sdk::InterstitialUnits>(); }
   bool show(P placement, Orvanta::Callback closed = {}) {
     return orvanta().ShowInterestitial(placement, "sub", std::move(closed));
@@ -56,9 +58,11 @@ TEST_F(InterstitialTest, TheCoolDownMustBeStrictlyPassed) {
 }
 
 TEST_F(InterstitialTest, EachCheckEndsTheRequestWithItsOwnMessage) {
-  for (const char* network : {"admob", "max"}) engine.service<engine::DeviceProfile>().set_ad_fill(network, false);
-  start_on(R"({"Default":{"Inter":{"Enabled":true,"Network":2}},"Menu":{"Inter":{"Enabled":false}},)"
-           R"("Shop":{"Inter":{"Enabled":true,"StartFromSession":3}},"Reward":{"Inter":{"Enabled":true,"Network":1}}})");
+  for (const char* network : {"admob", "max"})
+    engine.service<engine::DeviceProfile>().set_ad_fill(network, false);
+  start_on(
+      R"({"Default":{"Inter":{"Enabled":true,"Network":2}},"Menu":{"Inter":{"Enabled":false}},)"
+      R"("Shop":{"Inter":{"Enabled":true,"StartFromSession":3}},"Reward":{"Inter":{"Enabled":true,"Network":1}}})");
   advance(31);
   struct Case {
     P placement;
@@ -128,8 +132,9 @@ TEST_F(InterstitialTest, ADoubleAdFollowsAMaxInterstitialAfterItsCallback) {
   units().max.load();
   run(1);
   bool double_showing_at_callback = true;
-  ASSERT_TRUE(show(P::Default, [&] { double_showing_at_callback = units().max_double.state() ==
-                                                                   sdk::InterstitialAdUnit::State::Showing; }));
+  ASSERT_TRUE(show(P::Default, [&] {
+    double_showing_at_callback = units().max_double.state() == sdk::InterstitialAdUnit::State::Showing;
+  }));
   run(0.1);
   units().max.close();
   run(0.1);

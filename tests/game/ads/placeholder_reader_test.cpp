@@ -22,8 +22,8 @@ struct Flags {
 };
 
 Flags flags_of(const PlaceholderReader& r) {
-  return {r.DoubleAdsEnabled, r.isMaxEnabled,   r.isAdmobEnabled, r.areRewardedAdmob, r.areRewardedMax,
-          r.areInterAdmob,    r.areInterMax,    r.areBannerAdmob, r.areBannerMax};
+  return {r.DoubleAdsEnabled, r.isMaxEnabled, r.isAdmobEnabled, r.areRewardedAdmob, r.areRewardedMax,
+          r.areInterAdmob,    r.areInterMax,  r.areBannerAdmob, r.areBannerMax};
 }
 
 TEST_F(AdsTest, TheTraversalDerivesNetworksAndPreloadsAndStopsAtTheFirstDoubleAdObject) {
@@ -40,9 +40,11 @@ TEST_F(AdsTest, TheTraversalDerivesNetworksAndPreloadsAndStopsAtTheFirstDoubleAd
        R"({"Default":{"RV":{"Network":2}},"Menu":{"Inter":{"Network":3}},"Shop":{"Inter":{"Network":1}}})",
        {true, false, true, true, false, false, false, false, false}},
       {"MAX named only for rewarded interstitials starts no MAX",
-       R"({"RVInters":{"RVInter":{"Network":1}}})", {false, false, false, false, false, false, false, false, false}},
+       R"({"RVInters":{"RVInter":{"Network":1}}})",
+       {false, false, false, false, false, false, false, false, false}},
       {"AdMob named only for rewarded interstitials starts AdMob",
-       R"({"RVInters":{"RVInter":{"Network":2}}})", {false, false, true, false, false, false, false, false, false}},
+       R"({"RVInters":{"RVInter":{"Network":2}}})",
+       {false, false, true, false, false, false, false, false, false}},
       {"a MAX banner wins over an AdMob medium rectangle",
        R"({"BannerAds":{"SimpleBanner":{"Network":1},"MedRect":{"Network":2}}})",
        {false, true, true, false, false, false, false, false, true}},
@@ -67,10 +69,12 @@ TEST_F(AdsTest, LookupsByNameAndByPlacement) {
   EXPECT_EQ(reader().getPlceHolderObj("OpenAds"), &root.OpenAds);
   EXPECT_EQ(reader().getPlceHolderObj("RVInters"), &root.RVInters);
   EXPECT_EQ(reader().getPlceHolderObj("Configs"), &root.Configs);
-  for (const char* none : {"Banner", "bannerads", "Default", ""}) EXPECT_EQ(reader().getPlceHolderObj(none), nullptr) << none;
+  for (const char* none : {"Banner", "bannerads", "Default", ""})
+    EXPECT_EQ(reader().getPlceHolderObj(none), nullptr) << none;
 
   EXPECT_EQ(reader().getPlceHolderObj(P::Shop)->Name, "s");
-  EXPECT_EQ(reader().getPlceHolderObj(P::LevelComplete), &root.LevelComplete) << "absent objects read as defaults";
+  EXPECT_EQ(reader().getPlceHolderObj(P::LevelComplete), &root.LevelComplete)
+      << "absent objects read as defaults";
   for (int outside : {13, -1, 1000})
     EXPECT_EQ(reader().getPlceHolderObj(static_cast<P>(outside)), &root.Default) << outside;
 }
@@ -162,7 +166,9 @@ TEST_F(AdsTest, TheShippedCopyNamesAllSeventeenObjectsAndReadsAsTheProductWantsI
   const auto raw = nlohmann::json::parse(file);
   std::apply(
       [&](const auto&... f) {
-        auto expect_named = [&](std::string_view name) { EXPECT_TRUE(raw.contains(std::string(name))) << name; };
+        auto expect_named = [&](std::string_view name) {
+          EXPECT_TRUE(raw.contains(std::string(name))) << name;
+        };
         (expect_named(f.name), ...);
       },
       Root::fields());
@@ -184,9 +190,11 @@ TEST_F(AdsTest, TheLtvDocumentNeedsItsRecordAndRefusesNumbersNoFloatHolds) {
   ASSERT_TRUE(built_in);
   EXPECT_EQ(built_in->AdLTV_OneDay_Top10Percent, 0.035131999931763858f);
   EXPECT_EQ(built_in->AdLTV_OneDay_Top50Percent, 0.0024639999028295279f);
-  for (const char* none : {"", "{}", "null", R"({"ltvjson":3})", R"({"ltvjson":{"AdLTV_OneDay_Top10Percent":)"})
+  for (const char* none :
+       {"", "{}", "null", R"({"ltvjson":3})", R"({"ltvjson":{"AdLTV_OneDay_Top10Percent":)"})
     EXPECT_FALSE(ads_document::parse_ltv(none)) << none;
-  const auto huge = ads_document::parse_ltv(R"({"ltvjson":{"AdLTV_OneDay_Top10Percent":1e300,"AdLTV_OneDay_Top20Percent":0.5}})");
+  const auto huge = ads_document::parse_ltv(
+      R"({"ltvjson":{"AdLTV_OneDay_Top10Percent":1e300,"AdLTV_OneDay_Top20Percent":0.5}})");
   ASSERT_TRUE(huge);
   EXPECT_EQ(huge->AdLTV_OneDay_Top10Percent, 0.0f);
   EXPECT_EQ(huge->AdLTV_OneDay_Top20Percent, 0.5f);
