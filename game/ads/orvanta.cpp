@@ -226,11 +226,40 @@ void Orvanta::openReviewDialogByGoogle() { log("openReviewDialogByGoogle"); }
 void Orvanta::setUserReviewValue(int value) { engine::store::settings().set_int("userhasreviewed", value); }
 int Orvanta::getUserReviewValue() const { return engine::store::settings().get_int("userhasreviewed", 0); }
 
-void Orvanta::setAdBreakCallBack(Callback, bool runOnlyOnce) {
-  log(fmt::format("setAdBreakCallBack {}", runOnlyOnce ? "True" : "False"));
+void Orvanta::setAdBreakCallBack(Callback YourAdBreakFuntion, bool runOnlyOnce) {
+  if (!EnableAdBreak) {
+    log("AdBreak is Disabled..Make sure it is enabled.");
+    return;
+  }
+  adBreakCallBack = std::move(YourAdBreakFuntion);
+  startAdBreakTimer(runOnlyOnce);
+  log("AdBreak Started");
 }
 
-void Orvanta::stopAdBreakLogic() { log("stopAdBreakLogic"); }
+// Each period is a timer of its own; a repeating one records its successor as the current timer,
+// so an earlier timer that restarts takes the place of a later one.
+void Orvanta::startAdBreakTimer(bool runOnlyOnce) {
+  adBreakTimer_ = start_routine([](Orvanta* self, bool once) -> engine::Routine {
+    co_await engine::wait_seconds(self->AdBreakTimer);
+    if (self->adBreakCallBack) self->adBreakCallBack();
+    if (once) {
+      self->log("AdBreak Set to Run Only Once.");
+      co_return;
+    }
+    self->startAdBreakTimer(false);
+    self->log("AdBreak Timer Restarted.");
+  }(this, runOnlyOnce));
+}
+
+void Orvanta::stopAdBreakLogic() {
+  if (!adBreakTimer_) {
+    log("AdBreak Coroutine is Null so there is nothing to Stop.");
+    return;
+  }
+  stop_routine(adBreakTimer_);
+  adBreakTimer_ = {};
+  log("AdBreak Coroutine Stopped.");
+}
 
 void Orvanta::logEvent(const std::string& eventName) { FirebaseManager::Instance().logEvent(eventName); }
 

@@ -180,6 +180,7 @@ class Orvanta : public engine::Component {
   bool pauseOpenAds = false;
   bool logOnce = true;
   Callback byteBrewHelperRemoteFuntion;
+  Callback adBreakCallBack;
   bool callByteBrewRemoteOnce = false;
 
   Placeholders Placeholder_Banner = Placeholders::Default;
@@ -201,6 +202,7 @@ class Orvanta : public engine::Component {
  private:
   void applyStartValues();
   void countSession();
+  void startAdBreakTimer(bool runOnlyOnce);
   void quitNotInitialised();
   void fail_later(Callback failed);
   void on_scene_loaded(const std::string& scene_name);
@@ -209,6 +211,7 @@ class Orvanta : public engine::Component {
   bool analytics_enabled_ = false;
   bool firebase_started_ = false;
   engine::RoutineId open_ad_release_;
+  engine::RoutineId adBreakTimer_;
 };
 
 // Placements travel by name in log lines and from gameplay code.
