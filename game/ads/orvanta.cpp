@@ -8,6 +8,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/device/application.hpp"
 #include "engine/store/settings_store.hpp"
+#include "game/ads/admob_rv_inter.hpp"
 #include "game/ads/interestitials_manager.hpp"
 #include "game/ads/placeholder_reader.hpp"
 #include "game/services/byte_brew_helper.hpp"
@@ -50,6 +51,9 @@ void Orvanta::initOrvanta() {
   if (AdsSDKInitialized) return;
   AdsSDKInitialized = SDKInitCallSent = true;
   InterestitialsManager::Instance().requestInterstitialLoads();
+  if (const Placeholder* global = PlaceholderReader::Instance().getPlceHolderObj("RVInters");
+      global && global->RVInter.Enabled && global->RVInter.Network == network_code::admob)
+    AdmobRVInter::Instance().loadRVInter();
 }
 
 void Orvanta::pauseOpenAdsTemporarily() {
@@ -181,10 +185,34 @@ void Orvanta::showRVInter(Placeholders placeHolderName, const std::string& subPl
                           Callback rewardedAdCompleted, Callback rewardedFailedCallback) {
   Placeholder_RVInter = placeHolderName;
   RVInter_subPlaceholder = subPlaceholder;
-  log(fmt::format("showRVInter {} {}", member_name(placeHolderName), subPlaceholder));
-  (void)rewardedAdCompleted;
-  fail_later(std::move(rewardedFailedCallback));
+  if (!SDKInitCallSent) {
+    if (!AdsSDKInitialized) quitNotInitialised();
+    return;
+  }
+  if (FirebaseManager::Instance().isQualityPoor()) return;
+  if (!checkForNoInternetDialog()) {
+    _ShowAndroidToastMessage("Rewarded Videos are Not Available. Check your internet connection.");
+    return;
+  }
+  const Placeholder* global = PlaceholderReader::Instance().getPlceHolderObj("RVInters");
+  if (!global || !global->RVInter.Enabled) {
+    log("Rewarded Inters are Nor Admob or They are Not Enabled.");
+    return;
+  }
+  if (global->RVInter.Network == network_code::admob) {
+    if (!AdmobRVInter::Instance().showAdmobRVInter(placeHolderName, std::move(rewardedAdCompleted),
+                                                   std::move(rewardedFailedCallback)))
+      _ShowAndroidToastMessage("Rewarded Videos are Not Available. Check your Internet Connection.");
+    return;
+  }
+  // Only AdMob serves rewarded interstitials: any other network serves a rewarded video instead.
+  showRewardedVideoAds(placeHolderName, RVInter_subPlaceholder, std::move(rewardedAdCompleted),
+                       std::move(rewardedFailedCallback));
 }
+
+// A phone shows a short platform toast; a desktop has no such service, so the text goes to the
+// framework log where the player's message can be checked.
+void Orvanta::_ShowAndroidToastMessage(const std::string& message) { log("Toast: " + message); }
 
 // A network answers a show request on a later frame, never inside the caller's own call.
 void Orvanta::fail_later(Callback failed) {

@@ -58,6 +58,7 @@ class Orvanta : public engine::Component {
   // Framework log: "Orvanta: " + msg while logs are on.
   void log(const std::string& msg);
   void LogException(const std::string& msg);
+  void _ShowAndroidToastMessage(const std::string& message);
 
   // Ads. Until the networks are wired the requests are logged and answer that nothing showed.
   bool ShowInterestitial(Placeholders placeHolderName, const std::string& subPlaceholder,

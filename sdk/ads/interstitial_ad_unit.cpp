@@ -95,6 +95,15 @@ void InterstitialAdUnit::close() {
   pending_ = {};
 }
 
+void InterstitialAdUnit::finish() {
+  if (state_ != State::Showing) return;
+  std::weak_ptr<bool> alive = alive_;
+  answers_.post_after(0, [alive, rewarded = pending_.rewarded] {
+    if (!alive.expired() && rewarded) rewarded();
+  });
+  close();
+}
+
 nlohmann::json InterstitialAdUnit::describe() const {
   return {{"unit", unit_}, {"state", state_name(state_)}};
 }

@@ -21,6 +21,8 @@ class MainThreadQueue;
 struct InterstitialShowCallbacks {
   std::function<void()> displayed;
   std::function<void(double revenue)> paid;
+  // Rewarded interstitials only: the viewer earned the reward; reported before `closed`.
+  std::function<void()> rewarded;
   std::function<void()> closed;
   std::function<void(const std::string& reason)> failed_to_display;
 };
@@ -40,8 +42,10 @@ class InterstitialAdUnit {
   bool is_ready() const { return state_ == State::Ready; }
   // Without a ready ad, or when the profile makes shows fail, the failure comes on a later frame.
   void show(InterstitialShowCallbacks callbacks);
-  // The viewer closes the ad on screen.
+  // The viewer closes the ad on screen; a rewarded one closed this way forfeits its reward.
   void close();
+  // The viewer watches to the end, earning a rewarded ad's reward, and closes it.
+  void finish();
 
   State state() const { return state_; }
   const std::string& network() const { return network_; }

@@ -1,6 +1,7 @@
 #pragma once
-// The interstitial units of the two simulated networks: AdMob's, MAX's and MAX's second
-// (double-ad) unit. One set per run; answers come through the services' main-thread queue.
+// The full-screen units of the two simulated networks: AdMob's interstitial and rewarded
+// interstitial, MAX's interstitial and its second (double-ad) unit. One set per run; answers come
+// through the services' main-thread queue.
 
 #include "sdk/ads/interstitial_ad_unit.hpp"
 
@@ -17,6 +18,7 @@ class InterstitialUnits {
   InterstitialAdUnit admob;
   InterstitialAdUnit max;
   InterstitialAdUnit max_double;
+  InterstitialAdUnit admob_rewarded_interstitial;
 
   // The unit whose ad covers the screen now, if any.
   InterstitialAdUnit* showing();
