@@ -11,6 +11,7 @@ namespace sdk {
 namespace {
 constexpr double default_load_seconds = 0.5;
 constexpr double default_revenue = 0.002;
+constexpr double default_view_seconds = 5;
 
 const char* state_name(InterstitialAdUnit::State state) {
   switch (state) {
@@ -69,9 +70,10 @@ void InterstitialAdUnit::show(InterstitialShowCallbacks callbacks) {
   const nlohmann::json& s = settings();
   const bool fail_show = s.is_object() && s.value("fail_show", false);
   if (state_ != State::Ready || fail_show) {
-    if (state_ == State::Ready) state_ = State::Empty;  // a show that fails uses the ad up
-    answers_.post_after(0, [alive, failed = std::move(callbacks.failed_to_display), ready = fail_show] {
-      if (!alive.expired() && failed) failed(ready ? "Show failed" : "Ad not ready");
+    const bool was_ready = state_ == State::Ready;
+    if (was_ready) state_ = State::Empty;  // a show that fails uses the ad up
+    answers_.post_after(0, [alive, failed = std::move(callbacks.failed_to_display), was_ready] {
+      if (!alive.expired() && failed) failed(was_ready ? "Show failed" : "Ad not ready");
     });
     return;
   }
@@ -82,6 +84,11 @@ void InterstitialAdUnit::show(InterstitialShowCallbacks callbacks) {
     if (alive.expired() || state_ != State::Showing) return;
     if (pending_.displayed) pending_.displayed();
     if (pending_.paid) pending_.paid(revenue);
+  });
+  // The simulated viewer closes the ad once it has been seen, unless closed before.
+  const int show = ++shows_;
+  answers_.post_after(setting_number("view_seconds", default_view_seconds), [this, alive, show] {
+    if (!alive.expired() && show == shows_) finish();
   });
 }
 

@@ -2,8 +2,9 @@
 // An interstitial unit of one simulated ad network, shaped like a real network's: load, is-ready,
 // show, close, and callbacks that always arrive on a later frame. A load takes the network's
 // latency and fills as the device profile says ("ads": { "max": { "fill": true,
-// "latency_seconds": 0.5, "fail_show": false, "revenue": 0.002 } }); a shown ad stays until the
-// viewer closes it, and reports its revenue once displayed.
+// "latency_seconds": 0.5, "fail_show": false, "revenue": 0.002, "view_seconds": 5 } }); a shown ad
+// reports its revenue once displayed, and the simulated viewer watches it to the end and closes it
+// after its view time unless the game's driver closes it before.
 
 #include <functional>
 #include <memory>
@@ -60,6 +61,7 @@ class InterstitialAdUnit {
   std::string unit_;
   MainThreadQueue& answers_;
   State state_ = State::Empty;
+  int shows_ = 0;
   InterstitialShowCallbacks pending_;
   // Answers queued for a unit that is gone by then are dropped.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
