@@ -301,8 +301,17 @@ void DeviceProfile::set_remote_value(const std::string& service, const std::stri
                                      nlohmann::json value) {
   // Typed in or served from outside: the document must stay writable as JSON after any restart.
   if (value.is_string()) value = json_text::replace_invalid_utf8(value.get_ref<const std::string&>());
-  object_at(object_at(object_at(document_, "remote_config"), json_text::replace_invalid_utf8(service)),
-            "values")[json_text::replace_invalid_utf8(key)] = std::move(value);
+  nlohmann::json& section =
+      object_at(object_at(document_, "remote_config"), json_text::replace_invalid_utf8(service));
+  object_at(section, "values")[json_text::replace_invalid_utf8(key)] = std::move(value);
+  // A value set here is what the next fetch serves, so the cache the service keeps goes.
+  section.erase("cache");
+  changed.invoke("remote_config");
+}
+
+void DeviceProfile::set_service_state(const std::string& service, const std::string& key,
+                                      nlohmann::json value) {
+  object_at(object_at(document_, "remote_config"), service)[key] = std::move(value);
   changed.invoke("remote_config");
 }
 

@@ -67,7 +67,10 @@ class DeviceProfile {
   void set_ad_fill(const std::string& network, bool fill);
   // Networks fill unless the profile says otherwise.
   bool ad_fill(const std::string& network) const;
+  // Served by the next fetch: it also drops the service's cache on the device.
   void set_remote_value(const std::string& service, const std::string& key, nlohmann::json value);
+  // What a service keeps on the device between runs (its cache), under remote_config.SERVICE.KEY.
+  void set_service_state(const std::string& service, const std::string& key, nlohmann::json value);
 
   // Raised with the changed section's name after every change; "" after a whole file.
   Event<const std::string&> changed;

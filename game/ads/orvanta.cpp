@@ -12,6 +12,9 @@
 #include "engine/core/scene.hpp"
 #include "engine/device/application.hpp"
 #include "engine/store/settings_store.hpp"
+#include "game/ads/admob_rv_inter.hpp"
+#include "game/ads/interestitials_manager.hpp"
+#include "game/ads/placeholder_reader.hpp"
 #include "game/services/byte_brew_helper.hpp"
 #include "game/services/live_instance.hpp"
 #include "game/services/orvanta_apps_flyer.hpp"
@@ -26,14 +29,67 @@ Orvanta* Orvanta::instance_or_null() { return find_live_instance(live_orvanta); 
 
 void Orvanta::on_created() {
   if (!live_orvanta) live_orvanta = this;
+  lastAdShownTime = engine().service<engine::WallClock>().now_utc();
   scene_listener_ =
       engine().scenes().scene_loaded.add([this](engine::Scene& scene) { on_scene_loaded(scene.name()); });
 }
 
 void Orvanta::on_first_frame() {
   if (live_orvanta.get() != this) return;
+  PlaceholderReader::Instance().getfromFile();
+  applyStartValues();
+  countSession();
   StartFirebaseInitializations();
   load_rewarded();
+  // The game's initialisation call, made at once while no consent flow holds the start back.
+  initOrvanta();
+}
+
+void Orvanta::countSession() {
+  auto& store = engine::store::settings();
+  SDKsessionNumber = store.get_int("SDKsessionNumber", 0) + 1;
+  store.set_int("SDKsessionNumber", SDKsessionNumber);
+  store.save();
+  log(fmt::format("User Session No is {}", SDKsessionNumber));
+}
+
+void Orvanta::initOrvanta() {
+  if (AdsSDKInitialized) return;
+  AdsSDKInitialized = SDKInitCallSent = true;
+  InterestitialsManager::Instance().requestInterstitialLoads();
+  if (const Placeholder* global = PlaceholderReader::Instance().getPlceHolderObj("RVInters");
+      global && global->RVInter.Enabled && global->RVInter.Network == network_code::admob)
+    AdmobRVInter::Instance().loadRVInter();
+}
+
+void Orvanta::pauseOpenAdsTemporarily() {
+  pauseOpenAds = true;
+  log("Temporary OpenAds Paused Enabled");
+}
+
+void Orvanta::enableOpenAdsWhichWereTemporarilyPaused() {
+  log("Call sent to Enable Temporary OpenAds Paused");
+  if (open_ad_release_) stop_routine(open_ad_release_);
+  open_ad_release_ = start_routine([](Orvanta* self) -> engine::Routine {
+    co_await engine::wait_seconds(15);
+    self->pauseOpenAds = false;
+    self->open_ad_release_ = {};
+    self->log("Temporary OpenAds Paused Disabled");
+  }(this));
+}
+
+// Until remote configuration arrives the framework runs on these, whatever the shipped copy says.
+void Orvanta::applyStartValues() {
+  DoubleBannerAds = false;
+  EnableNoInternetCheck = false;
+  EnableQualityControl = true;
+  lastAdShownTime = engine().service<engine::WallClock>().now_utc();
+  adTimerInter = 0;
+  enableFirebaseLogs = true;
+  UserReviewLevelNo = 3;
+  maxWaitToShowOpenAd = 10;
+  isTestModeEnabled = false;
+  EnableForceUpdate = true;
 }
 
 void Orvanta::on_destroyed() {
@@ -64,7 +120,20 @@ void Orvanta::StartOpenAdLogic(const std::string& msg) { log("StartOpenAdLogic "
 
 void Orvanta::startOpenAdFailSafe() { log("Open ad fail-safe started"); }
 
-bool Orvanta::checkForNoInternetDialog() { return checkForInternetOnly(); }
+bool Orvanta::checkForNoInternetDialog() {
+  if (checkForInternetOnly()) {
+    log("Network Aavailable.");
+    return true;
+  }
+  if (logNoInternetOnceOnly) {
+    logNoInternetOnceOnly = false;
+    logEvent("NoInternetConnection");
+  }
+  if (!EnableNoInternetCheck) return true;
+  if (auto* dialog = NoInternetDialog.get()) dialog->set_active(true);
+  engine().time().set_time_scale(0.1);
+  return false;
+}
 
 void Orvanta::disableNoInternetDialog() {
   engine().time().set_time_scale(1);
@@ -89,13 +158,24 @@ bool Orvanta::checkForInternetOnly() const {
 
 bool Orvanta::ShowInterestitial(Placeholders placeHolderName, const std::string& subPlaceholder,
                                 Callback interAdClosed) {
+  if (!checkForNoInternetDialog()) {
+    log("No Internet to Show Inter Ads");
+    return false;
+  }
+  if (FirebaseManager::Instance().isQualityPoor()) return false;
   Placeholder_Inter = placeHolderName;
   Inter_subPlaceholder = subPlaceholder;
-  log(fmt::format("ShowInterestitial {} {}", member_name(placeHolderName), subPlaceholder));
-  // No network can show it yet; the caller carries on by itself, and a closed callback would only
-  // run when an interstitial closes.
-  (void)interAdClosed;
-  return false;
+  log("Trying to show ad for " + std::string(member_name(placeHolderName)));
+  if (!AdsSDKInitialized) {
+    quitNotInitialised();
+    return false;
+  }
+  return InterestitialsManager::Instance().ShowInterestitial(std::move(interAdClosed));
+}
+
+void Orvanta::quitNotInitialised() {
+  log("!!!!SDK is not Initialized. Make sure you have called init funtion.!!!");
+  engine().service<engine::Application>().quit();
 }
 
 void Orvanta::showRewardedVideoAds(Placeholders placeHolderName, const std::string& subPlaceholder,
@@ -150,10 +230,34 @@ void Orvanta::showRVInter(Placeholders placeHolderName, const std::string& subPl
                           Callback rewardedAdCompleted, Callback rewardedFailedCallback) {
   Placeholder_RVInter = placeHolderName;
   RVInter_subPlaceholder = subPlaceholder;
-  log(fmt::format("showRVInter {} {}", member_name(placeHolderName), subPlaceholder));
-  (void)rewardedAdCompleted;
-  fail_later(std::move(rewardedFailedCallback));
+  if (!SDKInitCallSent) {
+    if (!AdsSDKInitialized) quitNotInitialised();
+    return;
+  }
+  if (FirebaseManager::Instance().isQualityPoor()) return;
+  if (!checkForNoInternetDialog()) {
+    _ShowAndroidToastMessage("Rewarded Videos are Not Available. Check your internet connection.");
+    return;
+  }
+  const Placeholder* global = PlaceholderReader::Instance().getPlceHolderObj("RVInters");
+  if (!global || !global->RVInter.Enabled) {
+    log("Rewarded Inters are Nor Admob or They are Not Enabled.");
+    return;
+  }
+  if (global->RVInter.Network == network_code::admob) {
+    if (!AdmobRVInter::Instance().showAdmobRVInter(placeHolderName, std::move(rewardedAdCompleted),
+                                                   std::move(rewardedFailedCallback)))
+      _ShowAndroidToastMessage("Rewarded Videos are Not Available. Check your Internet Connection.");
+    return;
+  }
+  // Only AdMob serves rewarded interstitials: any other network serves a rewarded video instead.
+  showRewardedVideoAds(placeHolderName, RVInter_subPlaceholder, std::move(rewardedAdCompleted),
+                       std::move(rewardedFailedCallback));
 }
+
+// A phone shows a short platform toast; a desktop has no such service, so the text goes to the
+// framework log where the player's message can be checked.
+void Orvanta::_ShowAndroidToastMessage(const std::string& message) { log("Toast: " + message); }
 
 // A network answers a show request on a later frame, never inside the caller's own call.
 void Orvanta::fail_later(Callback failed) {
@@ -195,11 +299,40 @@ void Orvanta::openReviewDialogByGoogle() { log("openReviewDialogByGoogle"); }
 void Orvanta::setUserReviewValue(int value) { engine::store::settings().set_int("userhasreviewed", value); }
 int Orvanta::getUserReviewValue() const { return engine::store::settings().get_int("userhasreviewed", 0); }
 
-void Orvanta::setAdBreakCallBack(Callback, bool runOnlyOnce) {
-  log(fmt::format("setAdBreakCallBack {}", runOnlyOnce ? "True" : "False"));
+void Orvanta::setAdBreakCallBack(Callback YourAdBreakFuntion, bool runOnlyOnce) {
+  if (!EnableAdBreak) {
+    log("AdBreak is Disabled..Make sure it is enabled.");
+    return;
+  }
+  adBreakCallBack = std::move(YourAdBreakFuntion);
+  startAdBreakTimer(runOnlyOnce);
+  log("AdBreak Started");
 }
 
-void Orvanta::stopAdBreakLogic() { log("stopAdBreakLogic"); }
+// Each period is a timer of its own; a repeating one records its successor as the current timer,
+// so an earlier timer that restarts takes the place of a later one.
+void Orvanta::startAdBreakTimer(bool runOnlyOnce) {
+  adBreakTimer_ = start_routine([](Orvanta* self, bool once) -> engine::Routine {
+    co_await engine::wait_seconds(self->AdBreakTimer);
+    if (self->adBreakCallBack) self->adBreakCallBack();
+    if (once) {
+      self->log("AdBreak Set to Run Only Once.");
+      co_return;
+    }
+    self->startAdBreakTimer(false);
+    self->log("AdBreak Timer Restarted.");
+  }(this, runOnlyOnce));
+}
+
+void Orvanta::stopAdBreakLogic() {
+  if (!adBreakTimer_) {
+    log("AdBreak Coroutine is Null so there is nothing to Stop.");
+    return;
+  }
+  stop_routine(adBreakTimer_);
+  adBreakTimer_ = {};
+  log("AdBreak Coroutine Stopped.");
+}
 
 void Orvanta::logEvent(const std::string& eventName) { FirebaseManager::Instance().logEvent(eventName); }
 

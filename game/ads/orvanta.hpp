@@ -8,6 +8,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/device/wall_clock.hpp"
 #include "game/services/enum_names.hpp"
 #include "game/services/firebase_manager.hpp"
 
@@ -60,6 +61,7 @@ class Orvanta : public engine::Component {
   // Framework log: "Orvanta: " + msg while logs are on.
   void log(const std::string& msg);
   void LogException(const std::string& msg);
+  void _ShowAndroidToastMessage(const std::string& message);
 
   // Ads. Rewarded videos come from the simulated network; the other formats are logged and answer
   // that nothing showed.
@@ -88,8 +90,12 @@ class Orvanta : public engine::Component {
   int getUserReviewValue() const;
   bool isSDKInitialized() const { return AdsSDKInitialized; }
   bool checkForInternetOnly() const;
-  void pauseOpenAdsTemporarily() { pauseOpenAds = true; }
-  void enableOpenAdsWhichWereTemporarilyPaused() { pauseOpenAds = false; }
+  int getSessionNumber() const { return SDKsessionNumber; }
+  // Makes the facade ready for show requests and asks the networks for their first ads.
+  void initOrvanta();
+  void pauseOpenAdsTemporarily();
+  // The pause ends 15 s of game time after the last of these, never earlier.
+  void enableOpenAdsWhichWereTemporarilyPaused();
   bool isOpenAdsPaused() const { return pauseOpenAds; }
   bool getIfOpenAdsArePaused() const { return pauseOpenAds; }
   void setAdBreakCallBack(Callback YourAdBreakFuntion, bool runOnlyOnce);
@@ -144,6 +150,13 @@ class Orvanta : public engine::Component {
   engine::Ref<engine::GameObject> ByteBrewHelperObj;
   engine::Ref<engine::GameObject> AppsFlyerObj;
   engine::Ref<engine::GameObject> NoInternetDialog;
+  // Ad-unit identifiers; test mode swaps the AdMob ones for the network's sample units.
+  std::string AdmobOpenAdID = "findables-admob-openad";
+  std::string AdmobBannerID = "findables-admob-banner";
+  std::string AdmobBigBannerID = "findables-admob-mrec";
+  std::string AdmobInterID = "findables-admob-inter";
+  std::string AdmobRVideoID = "findables-admob-rewarded";
+  std::string AdmobRVInterID = "findables-admob-rvinter";
 
   // Switches of the placement document, at their creation values.
   bool EnableLogs = true;
@@ -163,11 +176,16 @@ class Orvanta : public engine::Component {
 
   // Run-time state.
   int UserDayPlayingTheGame = 0;
+  // Basis of the interstitial cool-down.
+  engine::UtcSeconds lastAdShownTime{};
+  int SDKsessionNumber = 0;
+  bool logNoInternetOnceOnly = true;
   bool AdsSDKInitialized = false;
   bool SDKInitCallSent = false;
   bool pauseOpenAds = false;
   bool logOnce = true;
   Callback byteBrewHelperRemoteFuntion;
+  Callback adBreakCallBack;
   bool callByteBrewRemoteOnce = false;
 
   Placeholders Placeholder_Banner = Placeholders::Default;
@@ -187,6 +205,10 @@ class Orvanta : public engine::Component {
   void on_destroyed() override;
 
  private:
+  void applyStartValues();
+  void countSession();
+  void startAdBreakTimer(bool runOnlyOnce);
+  void quitNotInitialised();
   void fail_later(Callback failed);
   sdk::RewardedAdUnit& rewarded_unit();
   void load_rewarded();
@@ -195,6 +217,8 @@ class Orvanta : public engine::Component {
   engine::Event<engine::Scene&>::Id scene_listener_ = 0;
   bool analytics_enabled_ = false;
   bool firebase_started_ = false;
+  engine::RoutineId open_ad_release_;
+  engine::RoutineId adBreakTimer_;
 };
 
 // Placements travel by name in log lines and from gameplay code.

@@ -8,14 +8,13 @@
 #include "engine/core/log.hpp"
 #include "engine/device/application.hpp"
 #include "engine/device/wall_clock.hpp"
-#include "engine/json/outside.hpp"
 #include "engine/resources/resources.hpp"
 #include "game/ads/orvanta.hpp"
+#include "game/ads/placement_document_text.hpp"
 #include "sdk/remote_config/firebase_remote_config.hpp"
 
 namespace {
 constexpr std::chrono::hours fetch_cache_expiration{12};
-constexpr std::size_t shortest_remote_ads_document = 50;
 }  // namespace
 
 FirebaseManager::FirebaseManager(engine::Engine& engine) : engine_(engine) {
@@ -76,35 +75,15 @@ void FirebaseManager::FetchComplete(bool) {
   read_ltv_thresholds();
 }
 
-void FirebaseManager::setUpSDKAfterFBInit() {
-  auto& remote = engine_.service<sdk::FirebaseRemoteConfig>();
-  const std::string fetchedAds = remote.get_string("AdsConfig");
-  if (fetchedAds.size() > shortest_remote_ads_document) AdsJson = fetchedAds;
-  LTVjson = remote.get_string("LTVjson_Android");
-  if (setGameLogicRemoteValuesFuntion) setGameLogicRemoteValuesFuntion();
-  Orvanta::Instance().StartOpenAdLogic("Call from Default");
-}
-
 void FirebaseManager::read_ltv_thresholds() {
-  const auto doc = engine::json::parse_outside(LTVjson);
-  if (!doc.is_object() || !doc.contains("ltvjson") || !doc["ltvjson"].is_object()) return;
-  const auto& record = doc["ltvjson"];
-  auto read = [&record](const char* name, float& into) {
-    if (auto it = record.find(name); it != record.end() && engine::json::fits_float(*it))
-      into = it->get<float>();
-  };
-  LTVData parsed;
-  read("AdLTV_OneDay_Top10Percent", parsed.AdLTV_OneDay_Top10Percent);
-  read("AdLTV_OneDay_Top20Percent", parsed.AdLTV_OneDay_Top20Percent);
-  read("AdLTV_OneDay_Top30Percent", parsed.AdLTV_OneDay_Top30Percent);
-  read("AdLTV_OneDay_Top40Percent", parsed.AdLTV_OneDay_Top40Percent);
-  read("AdLTV_OneDay_Top50Percent", parsed.AdLTV_OneDay_Top50Percent);
-  ltvData = parsed;
-  LtvDay1Top10 = parsed.AdLTV_OneDay_Top10Percent;
-  LtvDay1Top20 = parsed.AdLTV_OneDay_Top20Percent;
-  LtvDay1Top30 = parsed.AdLTV_OneDay_Top30Percent;
-  LtvDay1Top40 = parsed.AdLTV_OneDay_Top40Percent;
-  LtvDay1Top50 = parsed.AdLTV_OneDay_Top50Percent;
+  const auto parsed = ads_document::parse_ltv(LTVjson);
+  if (!parsed) return;
+  ltvData = *parsed;
+  LtvDay1Top10 = parsed->AdLTV_OneDay_Top10Percent;
+  LtvDay1Top20 = parsed->AdLTV_OneDay_Top20Percent;
+  LtvDay1Top30 = parsed->AdLTV_OneDay_Top30Percent;
+  LtvDay1Top40 = parsed->AdLTV_OneDay_Top40Percent;
+  LtvDay1Top50 = parsed->AdLTV_OneDay_Top50Percent;
 }
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "engine/device/wall_clock.hpp"
 #include "sdk/ads/paid_records.hpp"
+#include "game/ads/placement_document.hpp"
 
 namespace engine {
 class Engine;
@@ -67,13 +68,7 @@ class FirebaseManager {
       R"("AdLTV_OneDay_Top30Percent":0.0071549999993294477,"AdLTV_OneDay_Top40Percent":0.0039739999629091471,)"
       R"("AdLTV_OneDay_Top50Percent":0.0024639999028295279}})";
 
-  struct LTVData {
-    float AdLTV_OneDay_Top10Percent = 0;
-    float AdLTV_OneDay_Top20Percent = 0;
-    float AdLTV_OneDay_Top30Percent = 0;
-    float AdLTV_OneDay_Top40Percent = 0;
-    float AdLTV_OneDay_Top50Percent = 0;
-  };
+  using LTVData = ::LTVData;
 
   explicit FirebaseManager(engine::Engine& engine);
 
@@ -150,6 +145,7 @@ class FirebaseManager {
   void on_defaults_registered();
   void FetchComplete(bool fetched);
   void setUpSDKAfterFBInit();
+  void log_applied_settings() const;
   void read_ltv_thresholds();
   void log(const std::string& msg) const;
 

@@ -1,3 +1,4 @@
+#include "sdk/ads/ad_unit_timing.hpp"
 #include "sdk/ads/rewarded_ad_unit.hpp"
 
 #include "engine/core/engine.hpp"
@@ -10,7 +11,6 @@
 namespace sdk {
 
 namespace {
-constexpr double default_load_seconds = 0.5;
 // Long enough to read the screen in the window, short enough for scenario runs.
 constexpr double default_rewarded_seconds = 5;
 
@@ -52,7 +52,7 @@ void RewardedAdUnit::load(std::function<void()> loaded, std::function<void(const
   if (state_ != State::Empty) return;
   state_ = State::Loading;
   std::weak_ptr<bool> alive = alive_;
-  answers_.post_after(setting_seconds("latency_seconds", default_load_seconds),
+  answers_.post_after(setting_seconds("latency_seconds", default_ad_load_seconds),
                       [this, alive, loaded = std::move(loaded), failed = std::move(failed)] {
                         if (alive.expired() || state_ != State::Loading) return;
                         const bool online = engine_.service<engine::Application>().internet_reachability() !=

@@ -59,6 +59,13 @@ int ServiceProfile::whole(const char* setting, int fallback) const {
   return it != s.end() && it->is_number_integer() ? it->get<int>() : fallback;
 }
 
+nlohmann::json ServiceProfile::raw(const char* setting) const {
+  const nlohmann::json& s = section();
+  if (!s.is_object()) return nullptr;
+  auto it = s.find(setting);
+  return it != s.end() ? *it : nlohmann::json();
+}
+
 bool ServiceProfile::network_reachable() const {
   return engine_.service<engine::Application>().internet_reachability() !=
          engine::NetworkReachability::NotReachable;

@@ -34,6 +34,8 @@ class ServiceProfile {
   // Any setting as written (null when absent).
   const nlohmann::json& setting(const char* name) const;
   int whole(const char* setting, int fallback) const;
+  // A setting as it stands in the section; null when absent.
+  nlohmann::json raw(const char* setting) const;
   bool network_reachable() const;
 
  private:

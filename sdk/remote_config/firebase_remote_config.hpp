@@ -40,6 +40,7 @@ class FirebaseRemoteConfig {
 
  private:
   std::optional<nlohmann::json> lookup(const std::string& key) const;
+  std::optional<nlohmann::json> cached_values(long long now_utc, std::chrono::hours expiration) const;
   double latency() const;
 
   engine::Engine& engine_;

@@ -175,3 +175,46 @@ TEST_F(RemoteConfigTest, AnAnswerThatThrowsIsLoggedAndTheOthersStillArrive) {
 }
 
 }  // namespace
+
+namespace {
+
+// The device's cache outlives the run: the next run starts on the document this one leaves.
+TEST(RemoteConfigCacheTest, AFetchWithinTwelveHoursOfTheLastOneIsAnsweredFromTheDevicesCache) {
+  nlohmann::json device;
+  {
+    engine::Engine first;
+    ASSERT_TRUE(first.service<engine::DeviceProfile>().load_text(
+        R"({"remote_config":{"firebase":{"values":{"Var1":"fresh"}}}})", "profile"));
+    auto& remote = first.service<sdk::FirebaseRemoteConfig>();
+    remote.fetch(std::chrono::hours(12), [&](sdk::FetchStatus) { remote.activate({}); });
+    for (int i = 0; i < 60; ++i) first.step(frame);
+    ASSERT_EQ(remote.get_string("Var1"), "fresh");
+    device = first.service<engine::DeviceProfile>().document();
+  }
+  // The console now fails and holds something else; only the cache's age decides the answer.
+  device["remote_config"]["firebase"]["fail"] = true;
+  device["remote_config"]["firebase"]["values"]["Var1"] = "newer";
+  struct Case {
+    int hours_later;
+    std::optional<sdk::FetchStatus> expected;
+    const char* value;
+  };
+  for (const Case& c : {Case{11, sdk::FetchStatus::Success, "fresh"}, Case{12, sdk::FetchStatus::Failure, ""}}) {
+    engine::Engine next;
+    auto& profile = next.service<engine::DeviceProfile>();
+    ASSERT_TRUE(profile.load_text(device.dump(), "device"));
+    profile.advance_clock(std::chrono::hours(c.hours_later));
+    auto& remote = next.service<sdk::FirebaseRemoteConfig>();
+    std::optional<sdk::FetchStatus> answer;
+    remote.fetch(std::chrono::hours(12), [&](sdk::FetchStatus s) {
+      answer = s;
+      remote.activate({});
+    });
+    EXPECT_FALSE(answer) << "a cached answer still comes on a later frame";
+    for (int i = 0; i < 60; ++i) next.step(frame);
+    EXPECT_EQ(answer, c.expected) << c.hours_later;
+    EXPECT_EQ(remote.get_string("Var1"), c.value) << c.hours_later;
+  }
+}
+
+}  // namespace

@@ -29,7 +29,7 @@ TEST_F(AdFacadeTest, RequestsRecordTheirPlacementAndAreLoggedForTheDriverToSee) 
       orvanta.ShowInterestitial(Placeholders::LevelComplete, "LevelComplete", [&] { closed = true; }));
   EXPECT_EQ(orvanta.Placeholder_Inter, Placeholders::LevelComplete);
   EXPECT_EQ(orvanta.Inter_subPlaceholder, "LevelComplete");
-  EXPECT_TRUE(logged("Orvanta: ShowInterestitial LevelComplete LevelComplete"));
+  EXPECT_TRUE(logged("Orvanta: Trying to show ad for LevelComplete"));
   orvanta.ShowBanner(Placeholders::Default, "");
   EXPECT_TRUE(logged("Orvanta: ShowBanner Default"));
   run(1);

@@ -8,6 +8,7 @@
 
 #include "engine/resources/resources.hpp"
 #include "game/ads/orvanta.hpp"
+#include "game/ads/placeholder_reader.hpp"
 #include "tests/game/services/services_fixture.hpp"
 
 namespace {
@@ -109,23 +110,27 @@ TEST_F(FirebaseManagerTest, LtvThresholdsComeFromTheBuiltInDocumentAndABadRemote
 TEST_F(FirebaseManagerTest, OnlyARemoteAdsDocumentLongerThanFiftyCharactersReplacesTheShippedOne) {
   const auto content = std::filesystem::temp_directory_path() / "findables-ads-config-test";
   std::filesystem::create_directories(content);
-  const std::string shipped = R"({"Configs":{"Config":{"SDKEnableLogs":true}}})";
+  const std::string shipped = R"({"Default":{"Name":"shipped"},"Configs":{"Config":{"SDKEnableLogs":true}}})";
   std::ofstream(content / "AdsConfig.json") << shipped;
-  const std::string long_doc = R"({"Configs":{"Config":{"SDKEnableLogs":true,"SDKTestMode":false}}})";
-  ASSERT_GT(long_doc.size(), 50u);
+  const std::string served = R"({"Default":{"Name":"served"},"Configs":{"Config":{"SDK_adTimerInter":12}}})";
   struct Case {
     std::string remote;
-    std::string expected;
+    std::string document;
+    int cool_down;
   };
-  for (const Case& c : {Case{std::string(50, 'x'), shipped}, Case{"", shipped}, Case{long_doc, long_doc}}) {
+  for (const Case& c : {Case{std::string(50, ' '), "shipped", 30}, Case{"", "shipped", 30},
+                        Case{served, "served", 12}}) {
     engine::Engine run_engine;
     run_engine.service<engine::Resources>().set_root(content);
     nlohmann::json profile = {{"remote_config", {{"firebase", {{"values", {{"AdsConfig", c.remote}}}}}}}};
     ASSERT_TRUE(run_engine.service<engine::DeviceProfile>().load_text(profile.dump(), "profile"));
+    PlaceholderReader::Instance().getfromFile();
     FirebaseManager::Instance().InitializeFirebase();
     EXPECT_EQ(FirebaseManager::Instance().AdsJson, shipped) << "the shipped document is read at start";
     for (int i = 0; i < 120; ++i) run_engine.step(frame);
-    EXPECT_EQ(FirebaseManager::Instance().AdsJson, c.expected) << c.remote.size();
+    EXPECT_EQ(FirebaseManager::Instance().AdsJson, c.remote);
+    EXPECT_EQ(PlaceholderReader::Instance().root()->Default.Name, c.document) << c.remote.size();
+    EXPECT_EQ(Orvanta::Instance().adTimerInter, c.cool_down) << c.remote.size();
   }
   std::filesystem::remove_all(content);
 }

@@ -1,0 +1,9 @@
+#include "game/ads/ad_switch_owners.hpp"
+
+#include "engine/core/engine.hpp"
+
+GooglePlayReviewManager& GooglePlayReviewManager::Instance() {
+  return engine::current_engine().service<GooglePlayReviewManager>();
+}
+AdmobBanners& AdmobBanners::Instance() { return engine::current_engine().service<AdmobBanners>(); }
+OpenAdsManager& OpenAdsManager::Instance() { return engine::current_engine().service<OpenAdsManager>(); }
