@@ -28,6 +28,7 @@
 #include "game/scenes/item_bar_builder.hpp"
 #include "game/scenes/kit/kit.hpp"
 #include "game/scenes/level_end_builder.hpp"
+#include "game/scenes/settings_builder.hpp"
 #include "game/scenes/tutorial_builder.hpp"
 
 namespace {
@@ -147,6 +148,7 @@ UIManagerTrove* build_interface(engine::Engine& e) {
 
   auto* home = kit::backdrop(root, "HomeUIPanels", {.color = kit::theme::sky});
   build_home_screen(home->game_object());
+  build_home_settings(home->game_object());
   bar->HomeUIPanels = &home->game_object();
   bar->lowerBar_Buttons = build_home_tabs(root);
 

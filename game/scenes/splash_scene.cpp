@@ -21,6 +21,7 @@
 #include "game/shell/my_loading.hpp"
 #include "game/shell/safe_area_script.hpp"
 #include "game/shell/screenshot_service.hpp"
+#include "game/shell/sounds_manager.hpp"
 #include "game/shell/splash.hpp"
 
 namespace {
@@ -109,6 +110,8 @@ void build_run_long_objects(engine::Engine& e) {
   GameObject* screenshots = e.create("ScreenshotService");
   e.keep_across_loads(screenshots);
   screenshots->add_component<Common::ScreenshotService>();
+
+  SoundsManager::Instance();
 }
 
 }  // namespace
