@@ -61,6 +61,9 @@ class DeviceProfile {
   // Networks fill unless the profile says otherwise.
   bool ad_fill(const std::string& network) const;
   void set_remote_value(const std::string& service, const std::string& key, nlohmann::json value);
+  // What a device service keeps for itself between runs (the reminders it holds): an untyped
+  // section, replaced whole.
+  void set_section(const std::string& name, nlohmann::json value);
 
   // Raised with the changed section's name after every change; "" after a whole file.
   Event<const std::string&> changed;

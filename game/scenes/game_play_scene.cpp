@@ -30,6 +30,7 @@
 #include "game/scenes/level_end_builder.hpp"
 #include "game/scenes/settings_builder.hpp"
 #include "game/scenes/tutorial_builder.hpp"
+#include "game/shell/daily_notification.hpp"
 
 namespace {
 
@@ -198,6 +199,7 @@ void build_game_play_scene(engine::Scene&) {
   auto* gm = managers->add_component<GameManager>();
   managers->add_component<GameData>();
   managers->add_component<DailyRewardManager>();
+  managers->add_component<DailyNotification>();
   gm->levelCompleteManager = managers->add_component<LevelCompleteManager>();
   build_level_end({&bar->game_object(), bar->HomeUIPanels.get(), bar->game_object().find("LevelScreen"),
                    managers, bar, gm->levelCompleteManager.get()});

@@ -1,9 +1,12 @@
 #include "sdk/core/probes_install.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/engine.hpp"
 #include "engine/core/probes.hpp"
 #include "engine/device/device_profile.hpp"
 #include "sdk/analytics/event_log.hpp"
+#include "sdk/notifications/notification_service.hpp"
 
 namespace sdk {
 
@@ -11,6 +14,11 @@ void install_probes(engine::Engine& engine) {
   auto& probes = engine.service<engine::Probes>();
   probes.events_since = [&engine](std::uint64_t after) { return engine.service<EventLog>().since(after); };
   probes.last_event_seq = [&engine] { return engine.service<EventLog>().last_seq(); };
+  probes.notifications = [&engine] {
+    std::vector<std::string> lines;
+    for (const auto& reminder : engine.service<NotificationService>().describe()) lines.push_back(reminder.dump());
+    return lines;
+  };
   probes.set_remote = [&engine](const std::string& service, const std::string& key,
                                 const std::string& value) -> std::string {
     if (service != "firebase" && service != "bytebrew") return "unknown remote service '" + service + "'";
