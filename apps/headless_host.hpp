@@ -16,7 +16,8 @@ class HeadlessHost : public automation::AppHost {
   HeadlessHost(AppOptions options, std::shared_ptr<engine::log::RingSink> ring);
   bool start(std::string& error);
 
-  engine::Engine& engine() override { return app_->engine(); }
+  // Throws, rather than touching a dead app, when a restart could not start the game again.
+  engine::Engine& engine() override;
   engine::log::RingSink& log_ring() override { return *ring_; }
   void step_frame() override;
   void restart() override;
@@ -25,6 +26,8 @@ class HeadlessHost : public automation::AppHost {
  private:
   // On the same data folder and the same device, which kept its clock, network and readings.
   void start_again(DeviceState device);
+  static std::unique_ptr<App> try_start(const AppOptions& options, std::string& error);
+  App& running();
   void settle();
 
   AppOptions options_;

@@ -4,8 +4,12 @@
 // console only with --log (a scenario's errors always do).
 
 #include <CLI/CLI.hpp>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <string>
+#include <system_error>
 
 #include "apps/app/app.hpp"
 #include "apps/desktop_host.hpp"
@@ -30,6 +34,24 @@ int run_scenario(automation::AppHost& host, const std::string& script) {
   return runner.run(from_stdin ? std::cin : file, from_stdin);
 }
 
+// A scenario is a file of lines or a pipe: a folder reads as no lines at all (and would pass as a
+// run of nothing), a device such as /dev/zero as one endless line.
+std::string scenario_problem(const std::string& script) {
+  if (script.empty() || script == "-") return {};
+  std::error_code ec;
+  const auto status = std::filesystem::status(script, ec);
+  if (ec) return "cannot read scenario " + script + " (" + ec.message() + ")";
+  if (std::filesystem::is_regular_file(status) || std::filesystem::is_fifo(status)) return {};
+  return "scenario " + script + " is not a file";
+}
+
+// Lengths of play: a finite number of seconds, from none up to the longest a scenario may wait.
+std::string seconds_problem(const char* flag, double seconds) {
+  constexpr double longest = 1e6;
+  if (std::isfinite(seconds) && seconds >= 0 && seconds <= longest) return {};
+  return std::string(flag) + " wants seconds from 0 to 1000000";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,7 +72,20 @@ int main(int argc, char** argv) {
   cli.add_flag("--fullscreen", desktop.window.fullscreen, "Start full screen");
   cli.add_option("--screenshot", desktop.screenshot, "Write a PNG of the game to FILE and quit");
   cli.add_option("--screenshot-after", desktop.screenshot_after, "Seconds to play before the screenshot");
-  CLI11_PARSE(cli, argc, argv);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // --help prints and succeeds; any other flag that does not parse is bad input, exit 2.
+    const int printed = cli.exit(e);
+    return printed == 0 ? 0 : 2;
+  }
+  for (const std::string& problem :
+       {scenario_problem(script), seconds_problem("--demo-seconds", demo.seconds),
+        seconds_problem("--screenshot-after", desktop.screenshot_after)}) {
+    if (problem.empty()) continue;
+    std::cerr << "findables: " << problem << '\n';
+    return 2;
+  }
 
   if (!data_dir.empty()) options.data_dir = data_dir;
   if (!profile.empty()) options.profile_path = profile;

@@ -51,8 +51,12 @@ bool App::install_services(const AppOptions& options, std::string& error) {
 
   auto& profile = e.service<engine::DeviceProfile>();
   if (options.device) {
-    // The document came from a profile that was applied once already, so it is known to load.
-    profile.load_text(options.device->profile.dump(), "as the last run left it");
+    // Handed over as it stands: writing it out and reading it back could fail on what outside
+    // text put into it, and would lose the device.
+    if (auto loaded = profile.load_document(options.device->profile, "as the last run left it"); !loaded) {
+      error = loaded.error;
+      return false;
+    }
     auto& clock = e.service<engine::WallClock>();
     clock.set_utc_offset(options.device->utc_offset);
     clock.set_local(options.device->clock_local);

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/device/wall_clock.hpp"
+#include "engine/json/utf8.hpp"
 
 namespace automation {
 
@@ -145,6 +146,11 @@ std::string check_shape_error(const std::vector<std::string>& w) {
 
 ParseResult parse_line(std::string_view text, int line_number) {
   ParseResult result;
+  // Words end up in the store, the device's document and JSON dumps, which all need valid text.
+  if (!engine::json::valid_utf8(text)) {
+    result.error = "the line is not valid UTF-8 text";
+    return result;
+  }
   std::vector<std::string> w;
   std::string error;
   if (!split_words(text, w, error)) {

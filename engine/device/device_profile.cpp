@@ -2,18 +2,22 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
+#include <system_error>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/device/device_readings.hpp"
+#include "engine/json/outside.hpp"
+#include "engine/json/utf8.hpp"
 
 namespace engine {
 namespace {
 
-using nlohmann::json;
+using Json = nlohmann::json;
+namespace json_text = engine::json;
 
 // The typed sections of a profile, read and checked before anything is applied.
 struct Settings {
@@ -34,18 +38,18 @@ class Reader {
  public:
   std::string problem;
 
-  const json* object(const json& parent, const char* name) {
+  const Json* object(const Json& parent, const char* name) {
     if (!problem.empty() || !parent.contains(name)) return nullptr;
-    const json& v = parent.at(name);
+    const Json& v = parent.at(name);
     if (!v.is_object()) {
       problem = std::string(name) + " must be an object";
       return nullptr;
     }
     return &v;
   }
-  std::optional<int> whole(const json* obj, const char* section, const char* name, int lo, int hi) {
+  std::optional<int> whole(const Json* obj, const char* section, const char* name, int lo, int hi) {
     if (!problem.empty() || !obj || !obj->contains(name)) return std::nullopt;
-    const json& v = obj->at(name);
+    const Json& v = obj->at(name);
     if (!v.is_number_integer() || v.get<long long>() < lo || v.get<long long>() > hi) {
       problem = std::string(section) + "." + name + " must be a whole number from " + std::to_string(lo) +
                 " to " + std::to_string(hi);
@@ -53,27 +57,27 @@ class Reader {
     }
     return v.get<int>();
   }
-  std::optional<double> number(const json* obj, const char* section, const char* name) {
+  std::optional<double> number(const Json* obj, const char* section, const char* name) {
     if (!problem.empty() || !obj || !obj->contains(name)) return std::nullopt;
-    const json& v = obj->at(name);
+    const Json& v = obj->at(name);
     if (!v.is_number() || v.get<double>() <= 0) {
       problem = std::string(section) + "." + name + " must be a positive number";
       return std::nullopt;
     }
     return v.get<double>();
   }
-  std::optional<bool> flag(const json* obj, const char* section, const char* name) {
+  std::optional<bool> flag(const Json* obj, const char* section, const char* name) {
     if (!problem.empty() || !obj || !obj->contains(name)) return std::nullopt;
-    const json& v = obj->at(name);
+    const Json& v = obj->at(name);
     if (!v.is_boolean()) {
       problem = std::string(section) + "." + name + " must be true or false";
       return std::nullopt;
     }
     return v.get<bool>();
   }
-  std::optional<std::string> text(const json* obj, const char* section, const char* name) {
+  std::optional<std::string> text(const Json* obj, const char* section, const char* name) {
     if (!problem.empty() || !obj || !obj->contains(name)) return std::nullopt;
-    const json& v = obj->at(name);
+    const Json& v = obj->at(name);
     if (!v.is_string()) {
       problem = std::string(section) + "." + name + " must be text";
       return std::nullopt;
@@ -82,9 +86,9 @@ class Reader {
   }
 };
 
-std::optional<NetworkReachability> read_network(const json& doc, Reader& r) {
+std::optional<NetworkReachability> read_network(const Json& doc, Reader& r) {
   if (!doc.contains("network")) return std::nullopt;
-  const json& v = doc.at("network");
+  const Json& v = doc.at("network");
   if (v.is_boolean())
     return v.get<bool>() ? NetworkReachability::ReachableViaLocalAreaNetwork
                          : NetworkReachability::NotReachable;
@@ -95,31 +99,31 @@ std::optional<NetworkReachability> read_network(const json& doc, Reader& r) {
   return std::nullopt;
 }
 
-Settings read_settings(const json& doc, Reader& r) {
+Settings read_settings(const Json& doc, Reader& r) {
   constexpr int big = 1 << 30;
   Settings s;
   s.network = read_network(doc, r);
 
-  const json* clock = r.object(doc, "clock");
+  const Json* clock = r.object(doc, "clock");
   if (auto local = r.text(clock, "clock", "local")) {
     s.clock_local = parse_date_time(*local);
     if (!s.clock_local) r.problem = "clock.local must read YYYY-MM-DDTHH:MM:SS, not \"" + *local + "\"";
   }
   s.utc_offset_minutes = r.whole(clock, "clock", "utc_offset_minutes", -14 * 60, 14 * 60);
 
-  const json* memory = r.object(doc, "memory");
+  const Json* memory = r.object(doc, "memory");
   s.free_mb = r.whole(memory, "memory", "free_mb", 0, big);
   s.total_mb = r.whole(memory, "memory", "total_mb", 0, big);
 
-  const json* battery = r.object(doc, "battery");
+  const Json* battery = r.object(doc, "battery");
   s.battery_percent = r.whole(battery, "battery", "percent", 0, 100);
   s.charging = r.flag(battery, "battery", "charging");
 
-  const json* screen = r.object(doc, "screen");
+  const Json* screen = r.object(doc, "screen");
   s.screen_width = r.whole(screen, "screen", "width", 1, big);
   s.screen_height = r.whole(screen, "screen", "height", 1, big);
   s.dpi = r.number(screen, "screen", "dpi");
-  if (const json* area = screen ? r.object(*screen, "safe_area") : nullptr) {
+  if (const Json* area = screen ? r.object(*screen, "safe_area") : nullptr) {
     const auto x = r.whole(area, "screen.safe_area", "x", 0, big);
     const auto y = r.whole(area, "screen.safe_area", "y", 0, big);
     const auto w = r.whole(area, "screen.safe_area", "w", 0, big);
@@ -131,7 +135,7 @@ Settings read_settings(const json& doc, Reader& r) {
       r.problem = "screen.safe_area needs x, y, w and h";
   }
 
-  const json* app = r.object(doc, "application");
+  const Json* app = r.object(doc, "application");
   s.platform = r.text(app, "application", "platform");
   s.version = r.text(app, "application", "version");
   s.identifier = r.text(app, "application", "identifier");
@@ -141,10 +145,10 @@ Settings read_settings(const json& doc, Reader& r) {
 }
 
 // The member as an object, replacing whatever else an untyped section held there.
-json& object_at(json& parent, const std::string& name) {
-  if (!parent.is_object()) parent = json::object();
-  json& v = parent[name];
-  if (!v.is_object()) v = json::object();
+Json& object_at(Json& parent, const std::string& name) {
+  if (!parent.is_object()) parent = Json::object();
+  Json& v = parent[name];
+  if (!v.is_object()) v = Json::object();
   return v;
 }
 
@@ -157,26 +161,38 @@ BatteryStatus battery_status(bool charging) {
 DeviceProfile::DeviceProfile(Engine& engine) : engine_(engine) {}
 
 ProfileLoad DeviceProfile::load_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    const std::string error = "Device profile " + path + " cannot be read: " + std::strerror(errno);
+  auto refuse = [&path](const std::string& why) {
+    const std::string error = "Device profile " + path + " cannot be read: " + why;
     log::error(error);
-    return {false, error};
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return load_text(text.str(), path);
+    return ProfileLoad{false, error};
+  };
+  // A device node or a pipe (/dev/zero, a FIFO) would be read forever; a profile is a small file.
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (ec) return refuse(ec.message());
+  if (!std::filesystem::is_regular_file(status)) return refuse("not a regular file");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return refuse(std::strerror(errno));
+  std::string text(largest_profile_bytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) return refuse(std::strerror(errno));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > largest_profile_bytes)
+    return refuse("larger than " + std::to_string(largest_profile_bytes / 1024) + " KiB");
+  return load_text(text, path);
 }
 
 ProfileLoad DeviceProfile::load_text(std::string_view text, const std::string& source) {
-  json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::exception& e) {
-    const std::string error = "Device profile " + source + " does not parse: " + e.what();
+  Json doc;
+  if (std::string problem; !json_text::parse_outside(text, doc, problem)) {
+    const std::string error = "Device profile " + source + " does not parse: " + problem;
     log::error(error);
     return {false, error};
   }
+  return load_document(std::move(doc), source);
+}
+
+ProfileLoad DeviceProfile::load_document(nlohmann::json doc, const std::string& source) {
   Reader reader;
   if (!doc.is_object()) reader.problem = "the profile must be a JSON object";
   const Settings s = reader.problem.empty() ? read_settings(doc, reader) : Settings{};
@@ -220,7 +236,7 @@ ProfileLoad DeviceProfile::load_text(std::string_view text, const std::string& s
 }
 
 const nlohmann::json& DeviceProfile::section(const std::string& name) const {
-  static const json absent;
+  static const Json absent;
   auto it = document_.find(name);
   return it == document_.end() ? absent : *it;
 }
@@ -252,7 +268,7 @@ void DeviceProfile::advance_clock(std::chrono::seconds by) {
 void DeviceProfile::set_free_memory_mb(int mb) {
   SystemMemory& memory = engine_.service<SystemMemory>();
   memory.set_free_mb(mb);
-  json& section = object_at(document_, "memory");
+  Json& section = object_at(document_, "memory");
   section["free_mb"] = memory.free_mb();
   section["total_mb"] = memory.total_mb();
   changed.invoke("memory");
@@ -266,7 +282,7 @@ void DeviceProfile::set_section(const std::string& name, nlohmann::json value) {
 void DeviceProfile::set_battery(int percent, bool charging) {
   Battery& battery = engine_.service<Battery>();
   battery.set(percent / 100.f, battery_status(charging));
-  json& section = object_at(document_, "battery");
+  Json& section = object_at(document_, "battery");
   section["percent"] = static_cast<int>(battery.level() * 100 + 0.5f);
   section["charging"] = charging;
   changed.invoke("battery");
@@ -278,17 +294,20 @@ void DeviceProfile::set_ad_fill(const std::string& network, bool fill) {
 }
 
 bool DeviceProfile::ad_fill(const std::string& network) const {
-  const json& ads = section("ads");
+  const Json& ads = section("ads");
   if (!ads.is_object() || !ads.contains(network)) return true;
-  const json& entry = ads.at(network);
+  const Json& entry = ads.at(network);
   if (!entry.is_object() || !entry.contains("fill")) return true;
-  const json& fill = entry.at("fill");
+  const Json& fill = entry.at("fill");
   return fill.is_boolean() ? fill.get<bool>() : true;
 }
 
 void DeviceProfile::set_remote_value(const std::string& service, const std::string& key,
                                      nlohmann::json value) {
-  object_at(object_at(object_at(document_, "remote_config"), service), "values")[key] = std::move(value);
+  // Typed in or served from outside: the document must stay writable as JSON after any restart.
+  if (value.is_string()) value = json_text::replace_invalid_utf8(value.get_ref<const std::string&>());
+  object_at(object_at(object_at(document_, "remote_config"), json_text::replace_invalid_utf8(service)),
+            "values")[json_text::replace_invalid_utf8(key)] = std::move(value);
   changed.invoke("remote_config");
 }
 

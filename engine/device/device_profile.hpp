@@ -17,10 +17,12 @@
 //     ... any other section (consent, review, update) is kept as it stands
 //   }
 //
-// A file that cannot be read, does not parse or holds a wrong type in a typed section is
-// refused as a whole with a message naming the file; nothing of it is applied.
+// A file that cannot be read, does not parse (which includes text that is not UTF-8 and nesting
+// past the outside cap) or holds a wrong type in a typed section is refused as a whole with a
+// message naming the file; nothing of it is applied.
 
 #include <chrono>
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -43,9 +45,14 @@ class DeviceProfile {
  public:
   explicit DeviceProfile(Engine& engine);
 
+  // Profiles are small: a larger file, or anything but a regular file, is refused unread.
+  static constexpr std::size_t largest_profile_bytes = 1024 * 1024;
+
   ProfileLoad load_file(const std::string& path);
   // `source` names the text in error messages.
   ProfileLoad load_text(std::string_view text, const std::string& source);
+  // A document already parsed, such as the one a previous run left: checked and applied as a file is.
+  ProfileLoad load_document(nlohmann::json document, const std::string& source);
 
   // A section as raw JSON; null when absent.
   const nlohmann::json& section(const std::string& name) const;

@@ -1,7 +1,9 @@
 #include "engine/json/text.hpp"
 
 #include <charconv>
-#include <exception>
+#include <utility>
+
+#include "engine/json/outside.hpp"
 
 namespace engine::json {
 
@@ -18,13 +20,10 @@ double shortest_double(float value) {
 }  // namespace detail
 
 bool parse_document(std::string_view text, detail::Parsed& document, std::string* error) {
-  try {
-    document = detail::Parsed::parse(text.begin(), text.end());
-    return true;
-  } catch (const std::exception& e) {
-    if (error) *error = e.what();
-    return false;
-  }
+  std::string problem;
+  if (parse_outside(text, document, problem)) return true;
+  if (error) *error = std::move(problem);
+  return false;
 }
 
 std::string dump_document(const detail::Built& document) {

@@ -17,7 +17,8 @@
 
 namespace engine::json {
 
-// Parses without letting an exception out; `error` (when given) gets the reason on failure.
+// Parses with the outside nesting cap and without letting an exception out; `error` (when given)
+// gets the reason on failure.
 bool parse_document(std::string_view text, detail::Parsed& document, std::string* error);
 std::string dump_document(const detail::Built& document);
 

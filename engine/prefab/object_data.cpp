@@ -1,6 +1,15 @@
 #include "engine/prefab/object_data.hpp"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+#include "engine/json/outside.hpp"
+
 namespace engine::data {
+
+using json::fits_float;
 
 void LinkContext::link(const std::string& id, std::function<void(GameObject*)> assign) {
   pending_.push_back({id, std::move(assign)});
@@ -12,12 +21,19 @@ void LinkContext::link(const nlohmann::json& value, std::function<void(GameObjec
 
 float read_float(const nlohmann::json& j, const char* key, float fallback) {
   auto it = j.find(key);
-  return it != j.end() && it->is_number() ? it->get<float>() : fallback;
+  return it != j.end() && fits_float(*it) ? it->get<float>() : fallback;
 }
 
 int read_int(const nlohmann::json& j, const char* key, int fallback) {
   auto it = j.find(key);
-  return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
+  if (it == j.end()) return fallback;
+  if (it->is_number_unsigned()) {
+    const auto v = it->get<std::uint64_t>();
+    return std::in_range<int>(v) ? static_cast<int>(v) : fallback;
+  }
+  if (!it->is_number_integer()) return fallback;
+  const auto v = it->get<std::int64_t>();
+  return std::in_range<int>(v) ? static_cast<int>(v) : fallback;
 }
 
 bool read_bool(const nlohmann::json& j, const char* key, bool fallback) {
@@ -34,7 +50,7 @@ namespace {
 bool numbers(const nlohmann::json& a, std::size_t min_size) {
   if (!a.is_array() || a.size() < min_size) return false;
   for (const auto& v : a)
-    if (!v.is_number()) return false;
+    if (!fits_float(v)) return false;
   return true;
 }
 }  // namespace
@@ -49,7 +65,7 @@ Vec3 read_vec3(const nlohmann::json& j, const char* key, Vec3 fallback) {
 Vec2 read_vec2(const nlohmann::json& j, const char* key, Vec2 fallback) {
   auto it = j.find(key);
   if (it == j.end()) return fallback;
-  if (it->is_number()) return {it->get<float>(), it->get<float>()};
+  if (fits_float(*it)) return {it->get<float>(), it->get<float>()};
   if (!numbers(*it, 2)) return fallback;
   return {(*it)[0].get<float>(), (*it)[1].get<float>()};
 }
@@ -61,10 +77,15 @@ Color read_color(const nlohmann::json& j, const char* key, Color fallback) {
   return {a[0].get<float>(), a[1].get<float>(), a[2].get<float>(), a.size() > 3 ? a[3].get<float>() : 1.f};
 }
 
-GameObject* ObjectBuilder::build_node(const nlohmann::json& node, GameObject* parent,
-                                      LinkContext& ctx) const {
+GameObject* ObjectBuilder::build_node(const nlohmann::json& node, GameObject* parent, LinkContext& ctx,
+                                      int depth) const {
   if (!node.is_object()) {
     ctx.problem("a node is not an object");
+    return nullptr;
+  }
+  // Parsed files are capped already; a document put together in code is held to the same depth.
+  if (depth > json::outside_depth_limit) {
+    ctx.problem("nodes nested deeper than " + std::to_string(json::outside_depth_limit) + " levels");
     return nullptr;
   }
   Engine& e = Engine::current();
@@ -95,7 +116,7 @@ GameObject* ObjectBuilder::build_node(const nlohmann::json& node, GameObject* pa
     }
   }
   if (auto kids = node.find("children"); kids != node.end() && kids->is_array()) {
-    for (const auto& k : *kids) build_node(k, o, ctx);
+    for (const auto& k : *kids) build_node(k, o, ctx, depth + 1);
   }
   // Inactive last, so children are built under a parent whose state is final.
   if (!read_bool(node, "active", true)) o->set_active(false);
@@ -107,7 +128,7 @@ BuildResult ObjectBuilder::build(const nlohmann::json& node, GameObject* parent)
   LinkContext ctx;
   {
     Engine::Batch batch(Engine::current());
-    result.root = build_node(node, parent, ctx);
+    result.root = build_node(node, parent, ctx, 1);
     for (auto& p : ctx.pending_) {
       auto it = ctx.ids_.find(p.id);
       if (it == ctx.ids_.end()) {

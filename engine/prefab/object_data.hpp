@@ -67,11 +67,11 @@ class ObjectBuilder {
   BuildResult build(const nlohmann::json& node, GameObject* parent = nullptr) const;
 
  private:
-  GameObject* build_node(const nlohmann::json& node, GameObject* parent, LinkContext& ctx) const;
+  GameObject* build_node(const nlohmann::json& node, GameObject* parent, LinkContext& ctx, int depth) const;
   const ComponentReaders& readers_;
 };
 
-// Reads helpers for readers: a field of the wanted type, or the fallback.
+// Reads helpers for readers: a field of the wanted type and range, or the fallback.
 float read_float(const nlohmann::json& j, const char* key, float fallback);
 int read_int(const nlohmann::json& j, const char* key, int fallback);
 bool read_bool(const nlohmann::json& j, const char* key, bool fallback);

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/store/sqlite_name.hpp"
+
 namespace engine::store {
 
 // Prepared statements outlive open() as members of SettingsFile::Statements, and a member's type
@@ -155,18 +157,26 @@ bool decode(sqlite3_stmt* row, Value& out) {
   return true;
 }
 
-OpenError load(sqlite3* db, ValueMap& values) {
+// A row of a kind no version of the game writes is left out alone: one odd row must not cost the
+// player every other setting.
+OpenError load(sqlite3* db, ValueMap& values, std::vector<std::string>& dropped) {
   int rc;
   Statement rows = prepare(db, "SELECT key, kind, value FROM settings", 0, rc);
   if (rc != SQLITE_OK) return error_of(db, rc);
   while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
     Value value;
     if (sqlite3_column_type(rows.get(), 0) != SQLITE_TEXT || !decode(rows.get(), value)) {
-      return {SQLITE_CORRUPT, "a stored value of unknown type"};
+      dropped.push_back(column_text(rows.get(), 0));
+      continue;
     }
     values.insert_or_assign(column_text(rows.get(), 0), std::move(value));
   }
   return rc == SQLITE_DONE ? OpenError{} : error_of(db, rc);
+}
+
+bool is_damage(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 // Binds a change to the upsert (key, kind, value) or the delete (key); SQLITE_OK or the reason.
@@ -197,23 +207,27 @@ SettingsFile::OpenResult SettingsFile::open(const std::filesystem::path& path, V
   OpenResult result;
   auto fail = [&](const OpenError& error) {
     result.problem = error.message;
-    result.in_use = (error.code & 0xff) == SQLITE_BUSY || (error.code & 0xff) == SQLITE_LOCKED;
+    result.damaged = result.damaged || is_damage(error.code);
     return std::move(result);
   };
 
   std::error_code ec;
   const auto status = std::filesystem::status(path, ec);
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    result.damaged = true;
     return fail({SQLITE_CANTOPEN, "not a regular file"});
   }
 
   ConnectionGuard connection;
-  int rc = sqlite3_open_v2(path.c_str(), &connection.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const SqliteName name = sqlite_name(path);
+  int rc = sqlite3_open_v2(name.name.c_str(), &connection.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                           name.vfs);
   if (rc != SQLITE_OK) return fail(error_of(connection.db, rc));
   sqlite3* db = connection.db;
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, 1000);
-  if (sqlite3_db_readonly(db, "main") == 1) return fail({SQLITE_READONLY, "the file cannot be written"});
+  // SQLite falls back to reading a file it may not write: its settings are still worth reading.
+  const bool read_only = sqlite3_db_readonly(db, "main") == 1;
 
   // Only reads until the file is known to be ours: a file kept aside stays as it was found.
   std::string health;
@@ -221,8 +235,10 @@ SettingsFile::OpenResult SettingsFile::open(const std::filesystem::path& path, V
   if (health != "ok") return fail({SQLITE_CORRUPT, "failed its integrity check: " + first_problem(health)});
   if (OpenError e = prepare_schema(db); e.code) return fail(e);
   if (values) {
-    if (OpenError e = load(db, *values); e.code) return fail(e);
+    if (OpenError e = load(db, *values, result.dropped); e.code) return fail(e);
+    result.values_read = true;
   }
+  if (read_only) return fail({SQLITE_READONLY, "the file cannot be written"});
 
   // WAL with synchronous=NORMAL: a commit survives the process being killed and costs tens of
   // microseconds; only a power cut can roll back the latest commits.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/store/value.hpp"
 
@@ -24,11 +25,17 @@ class SettingsFile {
   struct OpenResult {
     std::unique_ptr<SettingsFile> file;  // null on failure
     std::string problem;                 // why it failed, for the log line
-    bool in_use = false;                 // another process holds the file: it is not damaged
+    // The file itself is wrong (not a database, fails its integrity check, another layout, not a
+    // file): no retry can help. Otherwise the failure is of the moment (locked, read-only, disk
+    // full, no permission) and the file is to be left alone.
+    bool damaged = false;
+    bool values_read = false;          // `values` holds the file's settings, also on a failure
+    std::vector<std::string> dropped;  // keys of rows no version of the game writes, left out
   };
 
   // Opens the database at `path`, creating it when absent, and reads every value into `values`
-  // when given. A file that is not a healthy settings database fails with the reason.
+  // when given. A file that is not a healthy settings database fails with the reason; one that
+  // can be read but not written fails after its values were read.
   static OpenResult open(const std::filesystem::path& path, ValueMap* values);
 
   ~SettingsFile();

@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/json/utf8.hpp"
 #include "engine/store/settings_file.hpp"
 
 namespace engine::store {
@@ -58,37 +59,71 @@ OpenOutcome SettingsStore::open(const fs::path& file, StampSource stamp) {
   dirty_.clear();
   clear_pending_ = false;
   rewrite_all_ = false;
+  trouble_reported_ = false;
+  file_values_known_ = false;
   path_ = file;
   stamp_ = std::move(stamp);
-  return connect(/*load=*/true);
+  return connect(/*first=*/true);
 }
 
-OpenOutcome SettingsStore::connect(bool load) {
+OpenOutcome SettingsStore::connect(bool first) {
   const bool existed = path_exists(path_);
   if (!existed) remove_orphaned_companions(path_);
   ValueMap loaded;
-  SettingsFile::OpenResult opened = SettingsFile::open(path_, load ? &loaded : nullptr);
+  SettingsFile::OpenResult opened = SettingsFile::open(path_, &loaded);
+  for (const std::string& key : first ? opened.dropped : std::vector<std::string>{}) {
+    log::error(fmt::format("settings: dropped \"{}\" from {}: a stored value of unknown type",
+                           json::replace_invalid_utf8(key), path_.string()));
+    dirty_.insert(key);  // deleted from the file at the next save
+  }
+  if (opened.values_read || !existed) take_in(std::move(loaded), first);
   if (opened.file) {
     file_ = std::move(opened.file);
-    if (load) values_ = std::move(loaded);
+    // Later connections write every value: what the file holds may be older than this run.
+    if (!first) rewrite_all_ = true;
     return existed ? OpenOutcome::Opened : OpenOutcome::Created;
   }
-  if (!existed || opened.in_use) {
-    log::error(fmt::format("settings: cannot open {} ({}); settings stay in memory", path_.string(),
-                           opened.problem));
-    return OpenOutcome::MemoryOnly;
+  if (existed && opened.damaged) return keep_aside_and_recreate(opened.problem, first);
+  if (!existed) {
+    report_trouble(fmt::format("cannot create {} ({}); settings stay in memory, retrying at each save",
+                               path_.string(), opened.problem));
+  } else {
+    report_trouble(fmt::format(
+        "cannot open {} ({}); {}, keeping the file and retrying at each save", path_.string(), opened.problem,
+        opened.values_read ? fmt::format("playing on with the {} settings read", values_.size())
+                           : std::string("settings stay in memory")));
   }
-  return keep_aside_and_recreate(opened.problem, load);
+  return OpenOutcome::MemoryOnly;
 }
 
-OpenOutcome SettingsStore::keep_aside_and_recreate(const std::string& problem, bool load) {
+// The file's values join the run's: a change made in this run wins over the file's value, and a
+// key the file holds and this run never touched is kept, so nothing the player had is lost when
+// a file that could not be opened becomes usable.
+void SettingsStore::take_in(ValueMap loaded, bool first) {
+  file_values_known_ = true;
+  if (first) {
+    values_ = std::move(loaded);
+    return;
+  }
+  if (clear_pending_) return;
+  for (auto& [key, value] : loaded) {
+    if (!dirty_.contains(key)) values_.insert_or_assign(key, std::move(value));
+  }
+}
+
+void SettingsStore::report_trouble(const std::string& what) {
+  if (trouble_reported_) return;
+  trouble_reported_ = true;
+  log::error("settings: " + what);
+}
+
+OpenOutcome SettingsStore::keep_aside_and_recreate(const std::string& problem, bool first) {
   const fs::path aside = aside_path();
   std::error_code ec;
   fs::rename(path_, aside, ec);
   if (ec) {
-    log::error(
-        fmt::format("settings: {} is unusable ({}) and cannot be moved aside ({}); settings stay in memory",
-                    path_.string(), problem, ec.message()));
+    report_trouble(fmt::format("{} is unusable ({}) and cannot be moved aside ({}); settings stay in memory",
+                               path_.string(), problem, ec.message()));
     return OpenOutcome::MemoryOnly;
   }
   for (const char* suffix : companion_suffixes) {
@@ -98,16 +133,18 @@ OpenOutcome SettingsStore::keep_aside_and_recreate(const std::string& problem, b
   remove_orphaned_companions(path_);
   SettingsFile::OpenResult fresh = SettingsFile::open(path_, nullptr);
   if (!fresh.file) {
-    log::error(
-        fmt::format("settings: {} is unusable ({}); kept it as {}, but a new file cannot be made ({}); "
+    report_trouble(
+        fmt::format("{} is unusable ({}); kept it as {}, but a new file cannot be made ({}); "
                     "settings stay in memory",
                     path_.string(), problem, aside.filename().string(), fresh.problem));
     return OpenOutcome::MemoryOnly;
   }
   file_ = std::move(fresh.file);
+  file_values_known_ = true;
+  if (!first) rewrite_all_ = true;
   log::error(fmt::format("settings: {} is unusable ({}); kept it as {} and {}", path_.string(), problem,
                          aside.filename().string(),
-                         load ? "started with empty settings" : "wrote the current settings to a new file"));
+                         first ? "started with empty settings" : "wrote the current settings to a new file"));
   return OpenOutcome::Replaced;
 }
 
@@ -156,9 +193,13 @@ bool SettingsStore::has_key(std::string_view key) const { return values_.find(ke
 
 void SettingsStore::delete_key(std::string_view key) {
   auto it = values_.find(key);
-  if (it == values_.end()) return;
-  dirty_.insert(it->first);
-  values_.erase(it);
+  if (it != values_.end()) {
+    dirty_.insert(it->first);
+    values_.erase(it);
+  } else if (!file_values_known_) {
+    // The file could not be read: it may hold the key, and the delete must reach it.
+    dirty_.emplace(key);
+  }
 }
 
 void SettingsStore::delete_all() {
@@ -181,28 +222,29 @@ bool SettingsStore::save() {
                            path_.string()));
     file_.reset();
   }
-  if (!file_) {
-    if (connect(/*load=*/false) == OpenOutcome::MemoryOnly) return false;
-    rewrite_all_ = true;
-  }
+  if (!file_ && connect(/*first=*/false) == OpenOutcome::MemoryOnly) return false;
 
   std::vector<SettingsFile::Change> changes;
+  changes.reserve(dirty_.size() + (rewrite_all_ ? values_.size() : 0));
   if (rewrite_all_) {
-    changes.reserve(values_.size());
     for (const auto& [key, value] : values_) changes.push_back({&key, &value});
-  } else {
-    changes.reserve(dirty_.size());
-    for (const std::string& key : dirty_) {
-      auto it = values_.find(key);
-      changes.push_back({&key, it == values_.end() ? nullptr : &it->second});
+  }
+  for (const std::string& key : dirty_) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+      changes.push_back({&key, nullptr});
+    } else if (!rewrite_all_) {
+      changes.push_back({&key, &it->second});
     }
   }
   std::string problem;
-  if (!file_->commit(rewrite_all_ || clear_pending_, changes, problem)) {
-    log::error(
-        fmt::format("settings: cannot save to {} ({}); the changes stay pending", path_.string(), problem));
+  if (!file_->commit(clear_pending_, changes, problem)) {
+    report_trouble(fmt::format("cannot save to {} ({}); the changes stay pending and saving is retried",
+                               path_.string(), problem));
     return false;
   }
+  if (trouble_reported_) log::info(fmt::format("settings: saved to {} again", path_.string()));
+  trouble_reported_ = false;
   dirty_.clear();
   clear_pending_ = false;
   rewrite_all_ = false;

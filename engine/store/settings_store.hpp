@@ -5,9 +5,13 @@
 // save (sets, deletes, delete-all) to the settings file in one transaction. A killed process
 // therefore loses exactly what was written after its last save, and never half of one save.
 //
-// A file that cannot be used (not a database, truncated, not a file, wrong layout) is reported in
-// one error line, kept aside under a dated name, and replaced by an empty store: bad files never
-// stop the game. Nothing here throws.
+// A damaged file (not a database, truncated, failing its integrity check, not a file, another
+// layout) is reported in one error line, kept aside under a dated name, and replaced by an empty
+// store. A healthy file that cannot be opened or written just now (read-only, locked, a full
+// disk, no permission) is never set aside: the game plays on with what could be read, says so in
+// one line, and each later save tries again without losing a key the file holds. A single row of
+// an unknown type is dropped alone, with a line. Bad files never stop the game. Nothing here
+// throws.
 //
 // The game reaches the store as a service: engine.service<SettingsStore>() (or settings()) is an
 // in-memory store until the application opens the file.
@@ -35,7 +39,7 @@ enum class OpenOutcome {
   Opened,      // an existing file was read
   Created,     // there was no file; a new one was made
   Replaced,    // the file was damaged: kept aside, and a new empty one was made
-  MemoryOnly,  // no usable file could be made; values live for this run only (logged)
+  MemoryOnly,  // the file cannot be used now: values live in memory, saves retry (logged)
 };
 
 class SettingsStore {
@@ -78,15 +82,21 @@ class SettingsStore {
 
  private:
   void set(std::string_view key, Value value);
-  // Opens `path_`, keeping a damaged file aside; fills `values_` from the file when `load`.
-  OpenOutcome connect(bool load);
-  OpenOutcome keep_aside_and_recreate(const std::string& problem, bool load);
+  // Opens `path_`, keeping a damaged file aside. The `first` connection of a run takes the file's
+  // values as they are; a later one (a retry at save) merges them under this run's changes.
+  OpenOutcome connect(bool first);
+  void take_in(ValueMap loaded, bool first);
+  OpenOutcome keep_aside_and_recreate(const std::string& problem, bool first);
+  // One error line per spell of trouble: a save that succeeds again ends it.
+  void report_trouble(const std::string& what);
   std::filesystem::path aside_path() const;
 
   ValueMap values_;
   std::set<std::string, std::less<>> dirty_;  // keys whose current state is not yet on disk
   bool clear_pending_ = false;                // delete-all since the last save
-  bool rewrite_all_ = false;                  // the file on disk is new: write every value
+  bool rewrite_all_ = false;                  // the file on disk may lag behind: write every value
+  bool trouble_reported_ = false;
+  bool file_values_known_ = true;  // false while the file exists but could not be read
   std::filesystem::path path_;
   StampSource stamp_;
   std::unique_ptr<SettingsFile> file_;

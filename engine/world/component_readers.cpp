@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/sprite.hpp"
+#include "engine/json/outside.hpp"
 #include "engine/physics/box_collider2d.hpp"
 #include "engine/physics/circle_collider2d.hpp"
 #include "engine/physics/polygon_collider2d.hpp"
@@ -62,7 +63,8 @@ std::vector<Vec2> read_outline(const json& fields) {
   const auto it = fields.find("points");
   if (it == fields.end() || !it->is_array()) return points;
   for (const json& corner : *it) {
-    if (!corner.is_array() || corner.size() != 2 || !corner[0].is_number() || !corner[1].is_number())
+    if (!corner.is_array() || corner.size() != 2 || !engine::json::fits_float(corner[0]) ||
+        !engine::json::fits_float(corner[1]))
       return {};
     points.push_back({corner[0].get<float>(), corner[1].get<float>()});
   }

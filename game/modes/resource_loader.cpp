@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/json/outside.hpp"
 #include "engine/resources/resources.hpp"
 
 namespace {
@@ -11,9 +12,11 @@ LevelAssetPtr parse(const engine::ResourceRequest& request) {
     engine::log::error("Level resource " + request.path() + " was not found");
     return nullptr;
   }
-  auto doc = nlohmann::json::parse(*request.text(), nullptr, false);
-  if (!doc.is_object()) {
-    engine::log::error("Level resource " + request.path() + " is not a level document");
+  nlohmann::json doc;
+  std::string problem;
+  if (!engine::json::parse_outside(*request.text(), doc, problem) || !doc.is_object()) {
+    engine::log::error("Level resource " + request.path() + " is not a level document" +
+                       (problem.empty() ? std::string() : " (" + problem + ")"));
     return nullptr;
   }
   return std::make_shared<const LevelAsset>(LevelAsset{request.path(), std::move(doc)});

@@ -1,11 +1,17 @@
 #include "game/play/level_component_readers.hpp"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/core/sprite.hpp"
+#include "engine/json/outside.hpp"
 #include "engine/world/component_readers.hpp"
 #include "game/play/area_holder.hpp"
 #include "game/play/area_reveal.hpp"
 #include "game/play/area_wise_findables.hpp"
 #include "game/play/env_object_to_find.hpp"
+#include "game/play/level_thresholds.hpp"
 
 namespace {
 
@@ -29,12 +35,23 @@ const json& list_field(const json& fields, const char* key) {
 }
 
 engine::Vec3 read_position(const json& value) {
-  if (!value.is_array() || value.size() < 2 || !value[0].is_number() || !value[1].is_number()) return {};
-  const float z = value.size() > 2 && value[2].is_number() ? value[2].get<float>() : 0.f;
+  if (!value.is_array() || value.size() < 2 || !engine::json::fits_float(value[0]) ||
+      !engine::json::fits_float(value[1]))
+    return {};
+  const float z = value.size() > 2 && engine::json::fits_float(value[2]) ? value[2].get<float>() : 0.f;
   return {value[0].get<float>(), value[1].get<float>(), z};
 }
 
 void read_area_holder(engine::GameObject& o, const json& fields, data::LinkContext& ctx) {
+  std::string problem;
+  const auto props_it = fields.find("areaProps");
+  const bool has_props = props_it != fields.end() && props_it->is_object();
+  const auto thresholds = has_props ? read_area_thresholds(list_field(*props_it, "AreaObjNum"), problem)
+                                    : std::optional<std::vector<int>>(std::vector<int>{});
+  if (!thresholds) {
+    ctx.problem("AreaHolder on " + o.name() + " refused: " + problem);
+    return;
+  }
   auto* holder = o.add_component<AreaHolder>();
   link_object(ctx, fields, "Plane", holder->Plane);
   link_object(ctx, fields, "MagnifyingCircle", holder->MagnifyingCircle);
@@ -51,8 +68,7 @@ void read_area_holder(engine::GameObject& o, const json& fields, data::LinkConte
   for (std::size_t i = 0; i < animated.size(); ++i)
     link_component(ctx, animated[i], holder->spriteRendererDataList[i]);
 
-  const auto props_it = fields.find("areaProps");
-  if (props_it == fields.end() || !props_it->is_object()) {
+  if (!has_props) {
     ctx.problem("AreaHolder on " + o.name() + " has no areaProps");
     return;
   }
@@ -60,8 +76,7 @@ void read_area_holder(engine::GameObject& o, const json& fields, data::LinkConte
   AreaProps& areas = holder->areaProps;
   areas.isPopable = data::read_bool(props, "isPopable", false);
   for (const auto& p : list_field(props, "AreaPos")) areas.AreaPos.push_back(read_position(p));
-  for (const auto& n : list_field(props, "AreaObjNum"))
-    areas.AreaObjNum.push_back(n.is_number() ? n.get<int>() : 0);
+  areas.AreaObjNum = *thresholds;
   const auto& colliders = list_field(props, "areaColliders");
   areas.areaColliders.resize(colliders.size());
   for (std::size_t i = 0; i < colliders.size(); ++i)

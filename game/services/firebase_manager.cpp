@@ -8,6 +8,7 @@
 #include "engine/core/log.hpp"
 #include "engine/device/application.hpp"
 #include "engine/device/wall_clock.hpp"
+#include "engine/json/outside.hpp"
 #include "engine/resources/resources.hpp"
 #include "game/ads/orvanta.hpp"
 #include "sdk/remote_config/firebase_remote_config.hpp"
@@ -85,11 +86,12 @@ void FirebaseManager::setUpSDKAfterFBInit() {
 }
 
 void FirebaseManager::read_ltv_thresholds() {
-  const auto doc = nlohmann::json::parse(LTVjson, nullptr, false);
+  const auto doc = engine::json::parse_outside(LTVjson);
   if (!doc.is_object() || !doc.contains("ltvjson") || !doc["ltvjson"].is_object()) return;
   const auto& record = doc["ltvjson"];
   auto read = [&record](const char* name, float& into) {
-    if (auto it = record.find(name); it != record.end() && it->is_number()) into = it->get<float>();
+    if (auto it = record.find(name); it != record.end() && engine::json::fits_float(*it))
+      into = it->get<float>();
   };
   LTVData parsed;
   read("AdLTV_OneDay_Top10Percent", parsed.AdLTV_OneDay_Top10Percent);

@@ -5,6 +5,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/json/outside.hpp"
 #include "game/ads/orvanta.hpp"
 #include "game/services/analytics_names.hpp"
 #include "sdk/analytics/analytics_senders.hpp"
@@ -69,7 +70,7 @@ void Orvanta_AppsFlyer::logAppsFlyerLevelAchieved(FirebaseManager::LevelStatus s
 }
 
 void Orvanta_AppsFlyer::onConversionDataSuccess(const std::string& conversionData) {
-  const auto data = nlohmann::json::parse(conversionData, nullptr, false);
+  const auto data = engine::json::parse_outside(conversionData);
   if (!data.is_object() || !data.contains("af_status")) return;
   auto member = [&data](const char* name) {
     auto it = data.find(name);

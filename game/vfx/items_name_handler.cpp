@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
+#include "engine/json/outside.hpp"
 
 std::string ItemsNameHandler::FirstCharToUpper(const std::string& input) {
   if (input.empty()) return {};
@@ -24,7 +25,7 @@ std::string ItemsNameHandler::GetStringFromList(const std::string& str) const {
 }
 
 bool ItemsNameHandler::LoadNames(const std::string& json_text) {
-  const auto document = nlohmann::json::parse(json_text, nullptr, false);
+  const auto document = engine::json::parse_outside(json_text);
   if (document.is_discarded() || !document.is_object()) {
     engine::log::error(
         "Item names: the friendly names document is not a JSON object; item names are shown as they are");

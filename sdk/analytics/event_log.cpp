@@ -7,7 +7,9 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/json/outside.hpp"
 #include "engine/store/settings_store.hpp"
+#include "engine/store/sqlite_name.hpp"
 
 namespace sdk {
 
@@ -17,7 +19,8 @@ struct EventLog::Db {
   sqlite3_stmt* insert = nullptr;
   ~Db() {
     sqlite3_finalize(insert);
-    if (handle) sqlite3_close(handle);
+    // _v2: a statement still being finalised by its owner closes the connection when it goes.
+    if (handle) sqlite3_close_v2(handle);
   }
 };
 
@@ -63,32 +66,84 @@ void EventLog::open(const std::filesystem::path& file) {
 }
 
 bool EventLog::open_file(const std::filesystem::path& file) {
-  auto try_open = [this, &file] {
-    db_ = std::make_unique<Db>();
-    if (sqlite3_open(file.c_str(), &db_->handle) != SQLITE_OK) return false;
-    sqlite3_exec(db_->handle, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr,
-                 nullptr);
-    if (sqlite3_exec(db_->handle, schema, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-    Statement check(db_->handle, "SELECT count(*) FROM events");
-    return check && sqlite3_step(check.get()) == SQLITE_ROW;
+  const OpenAttempt first = try_open(file);
+  if (first.ok) return true;
+  const std::string name = file.filename().string();
+  if (!first.damaged) {
+    engine::log::error("Analytics event log " + name + " cannot be opened (" + first.reason +
+                       "); events are kept in memory for this run");
+    return false;
+  }
+  std::string problem;
+  const std::filesystem::path aside = set_aside(file, problem);
+  if (aside.empty()) {
+    engine::log::error("Analytics event log " + name + " is unusable (" + first.reason +
+                       ") and cannot be set aside (" + problem + "); events are kept in memory for this run");
+    return false;
+  }
+  const OpenAttempt fresh = try_open(file);
+  engine::log::error("Analytics event log " + name + " is unusable (" + first.reason + "); set aside as " +
+                     aside.filename().string() +
+                     (fresh.ok ? ", starting a fresh log"
+                               : ", and a fresh log cannot be made (" + fresh.reason +
+                                     "); events are kept in memory for this run"));
+  return fresh.ok;
+}
+
+EventLog::OpenAttempt EventLog::try_open(const std::filesystem::path& file) {
+  db_ = std::make_unique<Db>();
+  OpenAttempt attempt;
+  auto failed = [&](int code, std::string reason) {
+    attempt.reason = std::move(reason);
+    attempt.damaged = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+    db_.reset();
+    return attempt;
   };
-  if (try_open()) {
-    in_memory_ = false;
-    return true;
-  }
-  const std::string reason = db_->handle ? sqlite3_errmsg(db_->handle) : "cannot open";
-  db_.reset();
+  sqlite3* db = nullptr;
+  const engine::store::SqliteName name = engine::store::sqlite_name(file);
+  const int opened =
+      sqlite3_open_v2(name.name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, name.vfs);
+  db_->handle = db;
+  if (opened != SQLITE_OK) return failed(opened, db ? sqlite3_errmsg(db) : sqlite3_errstr(opened));
+  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  if (const int rc = sqlite3_exec(db, schema, nullptr, nullptr, nullptr); rc != SQLITE_OK)
+    return failed(sqlite3_errcode(db) & 0xff, sqlite3_errmsg(db));
+  // CREATE ... IF NOT EXISTS leaves alone whatever already has the name: a table of other columns
+  // or a view would take no event at all, so it counts as damage, not as the log.
+  Statement shape(db,
+                  "SELECT (SELECT type FROM sqlite_master WHERE name = 'events') || ':' || "
+                  "(SELECT group_concat(name, ',') FROM (SELECT name FROM pragma_table_info('events') "
+                  "ORDER BY cid))");
+  if (!shape || sqlite3_step(shape.get()) != SQLITE_ROW)
+    return failed(sqlite3_errcode(db) & 0xff, sqlite3_errmsg(db));
+  if (const std::string found = column_text(shape.get(), 0); found != "table:seq,service,name,params")
+    return failed(SQLITE_CORRUPT, "an events " + found.substr(0, found.find(':')) + " of another shape");
+  Statement check(db, "SELECT count(*) FROM events");
+  if (!check || sqlite3_step(check.get()) != SQLITE_ROW)
+    return failed(sqlite3_errcode(db) & 0xff, sqlite3_errmsg(db));
+  in_memory_ = false;
+  attempt.ok = true;
+  return attempt;
+}
+
+// Under the first free name, so a later damage never overwrites a copy kept earlier. The
+// database's companions go with it: left behind, they would be replayed into the fresh log.
+std::filesystem::path EventLog::set_aside(const std::filesystem::path& file, std::string& problem) {
+  std::filesystem::path aside = file.string() + ".damaged";
   std::error_code ec;
-  const auto aside = std::filesystem::path(file.string() + ".damaged");
+  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n)
+    aside = file.string() + ".damaged-" + std::to_string(n);
   std::filesystem::rename(file, aside, ec);
-  engine::log::error("Analytics event log " + file.filename().string() + " is unusable (" + reason +
-                     "); set aside, starting a fresh log");
-  if (!ec && try_open()) {
-    in_memory_ = false;
-    return true;
+  if (ec) {
+    problem = ec.message();
+    return {};
   }
-  db_.reset();
-  return false;
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    const std::filesystem::path companion = file.string() + suffix;
+    if (std::filesystem::exists(companion, ec))
+      std::filesystem::rename(companion, aside.string() + suffix, ec);
+  }
+  return aside;
 }
 
 void EventLog::open_memory() {
@@ -106,7 +161,9 @@ std::uint64_t EventLog::record(const std::string& service, const std::string& na
     return 0;
   sqlite3_stmt* insert = db_->insert;
   sqlite3_reset(insert);
-  const std::string params_text = nlohmann::json(params).dump();
+  // Parameters carry outside text (served values, item names): never let a stray byte throw.
+  const std::string params_text =
+      nlohmann::json(params).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   sqlite3_bind_text(insert, 1, service.c_str(), -1, SQLITE_TRANSIENT);
   sqlite3_bind_text(insert, 2, name.c_str(), -1, SQLITE_TRANSIENT);
   sqlite3_bind_text(insert, 3, params_text.c_str(), -1, SQLITE_TRANSIENT);
@@ -129,9 +186,11 @@ std::vector<engine::RecordedEvent> EventLog::since(std::uint64_t after) const {
     e.seq = static_cast<std::uint64_t>(sqlite3_column_int64(query.get(), 0));
     e.service = column_text(query.get(), 1);
     e.name = column_text(query.get(), 2);
-    const auto params = nlohmann::json::parse(column_text(query.get(), 3), nullptr, false);
+    const auto params = engine::json::parse_outside(column_text(query.get(), 3));
     if (params.is_object())
-      for (const auto& [k, v] : params.items()) e.params[k] = v.is_string() ? v.get<std::string>() : v.dump();
+      for (const auto& [k, v] : params.items())
+        e.params[k] = v.is_string() ? v.get<std::string>()
+                                    : v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     out.push_back(std::move(e));
   }
   return out;

@@ -3,8 +3,10 @@
 // player's store ("analytics.db"), numbered in the order sent. Tools and tests query it; the
 // numbering carries on across runs on the same data folder.
 //
-// A file that cannot be opened or is damaged is set aside with one log line and the log runs in
-// memory for the rest of the run: analytics never stop the game.
+// A damaged file (not a database, or one whose events table has another shape or is a view) is
+// set aside under a name no earlier copy holds, with one log line, and a fresh log takes over. A
+// file that merely cannot be opened is left alone and the log runs in memory for the run:
+// analytics never stop the game.
 
 #include <cstdint>
 #include <filesystem>
@@ -42,7 +44,15 @@ class EventLog {
  private:
   struct Db;
   void open(const std::filesystem::path& file);
+  struct OpenAttempt {
+    bool ok = false;
+    bool damaged = false;  // the file is wrong, not just out of reach
+    std::string reason;
+  };
   bool open_file(const std::filesystem::path& file);
+  OpenAttempt try_open(const std::filesystem::path& file);
+  // The name the file now has, or empty with `problem` when it could not be moved.
+  static std::filesystem::path set_aside(const std::filesystem::path& file, std::string& problem);
   void open_memory();
 
   std::unique_ptr<Db> db_;

@@ -59,7 +59,8 @@ bool ServiceProfile::network_reachable() const {
 std::string remote_text(const nlohmann::json& value) {
   if (value.is_string()) return value.get<std::string>();
   if (value.is_null()) return "";
-  return value.dump();
+  // A served document is read as text: bytes that are not UTF-8 become U+FFFD rather than throw.
+  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace sdk

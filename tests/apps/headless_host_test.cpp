@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/probes.hpp"
 #include "engine/device/application.hpp"
 #include "engine/device/device_profile.hpp"
 #include "engine/device/device_readings.hpp"
@@ -82,6 +83,18 @@ TEST_F(HeadlessHostTest, TheDeviceKeepsItsClockNetworkAndReadingsAcrossRestartsA
     EXPECT_EQ(e.service<engine::SystemMemory>().free_mb(), 300);
     EXPECT_TRUE(e.service<engine::Battery>().charging());
     EXPECT_FALSE(device().ad_fill("max"));
+  }
+}
+
+TEST_F(HeadlessHostTest, ARemoteValueOfStrayBytesSurvivesRestartsAndCrashes) {
+  auto& probes = host->engine().service<engine::Probes>();
+  ASSERT_TRUE(probes.set_remote);
+  EXPECT_EQ(probes.set_remote("firebase", "AdsConfig", "{\"on\": \"\xC3\x28\"}"), "");
+  for (auto end : {&findables::HeadlessHost::restart, &findables::HeadlessHost::crash}) {
+    ASSERT_NO_THROW((host.get()->*end)());
+    for (int i = 0; i < 30; ++i) host->step_frame();
+    const auto& values = device().section("remote_config")["firebase"]["values"];
+    EXPECT_EQ(values["AdsConfig"], "{\"on\": \"\xEF\xBF\xBD(\"}");
   }
 }
 

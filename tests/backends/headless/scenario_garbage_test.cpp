@@ -38,6 +38,10 @@ TEST(ScenarioGarbageTest, MalformedLinesAreRefusedWithAReason) {
       std::string("wait\0 1", 7),
       std::string(100000, 'x'),
       "key \xF0\x9F\x90\xBB",
+      // Text that is not UTF-8 would reach the device's document and the store.
+      "remote firebase AdsConfig \"\xC3\x28\"",
+      "set-pref Name \xFF text",
+      "# a comment \xE2\x82",
   };
   for (const auto& line : lines) {
     const automation::ParseResult r = automation::parse_line(line, 1);

@@ -95,6 +95,10 @@ TEST_F(DeviceProfileTest, BadFilesAreRefusedWithTheirNameAndChangeNothing) {
       // A later error refuses the whole file, also the good sections before it.
       {"late.json", R"({"network": "none", "memory": {"free_mb": 10}, "battery": {"percent": -1}})",
        "battery"},
+      {"bytes.json", "{\"application\": {\"platform\": \"Andr\xC3\"}}", "does not parse"},
+      {"deep.json", std::string(100000, '[') + std::string(100000, ']'), "nested deeper than"},
+      {"large.json", "{\"pad\": \"" + std::string(DeviceProfile::largest_profile_bytes, 'x') + "\"}",
+       "larger than 1024 KiB"},
   };
   for (const Case& c : cases) {
     const auto file = write(c.name, c.text);
@@ -108,6 +112,13 @@ TEST_F(DeviceProfileTest, BadFilesAreRefusedWithTheirNameAndChangeNothing) {
   EXPECT_EQ(engine.service<Application>().internet_reachability(),
             NetworkReachability::ReachableViaLocalAreaNetwork);
   EXPECT_EQ(engine.service<SystemMemory>().free_mb(), 2048);
+
+  // Neither a device nor a folder is read: /dev/zero would never end.
+  for (const std::string& path : {std::string("/dev/zero"), dir.string()}) {
+    const ProfileLoad refused = profile.load_file(path);
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.error.find("not a regular file"), std::string::npos) << refused.error;
+  }
 
   const auto missing = (dir / "absent.json").string();
   const ProfileLoad result = profile.load_file(missing);
@@ -143,6 +154,14 @@ TEST_F(DeviceProfileTest, AutomationSettersChangeServicesAndTheDocument) {
 
   EXPECT_EQ(changed, (std::vector<std::string>{"network", "network", "clock", "clock", "memory", "battery",
                                                "ads", "remote_config"}));
+}
+
+TEST_F(DeviceProfileTest, RemoteValuesThatAreNotUtf8AreRepairedSoTheDocumentStaysWritable) {
+  profile.set_remote_value("firebase", "Key\xFF", std::string("Ads\xC3 on"));
+  const auto& values = profile.section("remote_config")["firebase"]["values"];
+  ASSERT_TRUE(values.contains("Key\xEF\xBF\xBD"));
+  EXPECT_EQ(values["Key\xEF\xBF\xBD"], "Ads\xEF\xBF\xBD on");
+  EXPECT_NO_THROW(profile.document().dump());
 }
 
 TEST_F(DeviceProfileTest, SettersRepairUntypedSectionsOfTheWrongShape) {

@@ -81,6 +81,41 @@ TEST(ObjectDataTest, NonObjectDocumentYieldsNoRoot) {
   EXPECT_EQ(r.problems.size(), 1u);
 }
 
+TEST(ObjectDataTest, NodesPastTheDepthCapAreRefusedWithoutRecursingIntoThem) {
+  Engine engine;
+  // Put together in code, as no parsed file can be this deep.
+  nlohmann::json doc = {{"name", "Top"}};
+  nlohmann::json* node = &doc;
+  for (int i = 0; i < 30000; ++i) {
+    (*node)["children"] = nlohmann::json::array({{{"name", "Deeper"}}});
+    node = &(*node)["children"][0];
+  }
+  const auto readers_table = readers();
+  const data::BuildResult r = data::ObjectBuilder(readers_table).build(doc);
+  ASSERT_NE(r.root, nullptr);
+  ASSERT_EQ(r.problems.size(), 1u);
+  EXPECT_NE(r.problems[0].find("nested deeper than 100"), std::string::npos) << r.problems[0];
+  int depth = 1;
+  for (GameObject* o = r.root; o->child_count() > 0; o = o->child(0)) ++depth;
+  EXPECT_EQ(depth, 100);
+}
+
+TEST(ObjectDataTest, NumbersOutOfTheFieldsRangeReadAsTheFallback) {
+  const auto fields = nlohmann::json::parse(R"({
+    "huge": 1e300, "tiny": -1e300, "fine": 2.5, "wide": 5000000000, "under": -5000000000, "top": 2147483647,
+    "far": [1e300, 2], "near": [1, 2]})");
+  EXPECT_EQ(data::read_float(fields, "huge", 7), 7);
+  EXPECT_EQ(data::read_float(fields, "tiny", 7), 7);
+  EXPECT_EQ(data::read_float(fields, "fine", 7), 2.5f);
+  EXPECT_EQ(data::read_int(fields, "wide", 7), 7);
+  EXPECT_EQ(data::read_int(fields, "under", 7), 7);
+  EXPECT_EQ(data::read_int(fields, "top", 7), 2147483647);
+  EXPECT_EQ(data::read_vec2(fields, "far", {9, 9}), Vec2(9, 9));
+  EXPECT_EQ(data::read_vec2(fields, "huge", {9, 9}), Vec2(9, 9));
+  EXPECT_EQ(data::read_vec3(fields, "far", {9, 9, 9}), Vec3(9, 9, 9));
+  EXPECT_EQ(data::read_vec3(fields, "near", {9, 9, 9}), Vec3(1, 2, 9));
+}
+
 TEST(PrefabTest, EachInstanceIsAFreshWiredCopy) {
   Engine engine;
   GameObject* parent = engine.create("Parent");

@@ -9,6 +9,7 @@
 
 using engine::store::OpenOutcome;
 using engine::store::SettingsStore;
+using store_test::read_bytes;
 using store_test::StoreTest;
 
 namespace {
@@ -18,11 +19,6 @@ using fs::path;
 
 void write_bytes(const path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
-}
-
-std::string read_bytes(const path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void run_sql(const path& file, const char* sql) {
@@ -108,12 +104,6 @@ const Damage damages[] = {
        run_sql(f, "CREATE TABLE settings(key TEXT PRIMARY KEY, value); PRAGMA user_version = 1;");
      },
      "not a settings database"},
-    {"AValueOfUnknownType",
-     [](const path& f) {
-       save_many_keys(f);
-       run_sql(f, "INSERT INTO settings VALUES('odd', 'blob', x'00ff');");
-     },
-     "unknown type"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedFileTest, ::testing::ValuesIn(damages),

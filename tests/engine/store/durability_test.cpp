@@ -131,4 +131,39 @@ TEST_F(StoreTest, ASaveThatFailsForLackOfSpaceKeepsItsChangesForTheNextSave) {
   EXPECT_FALSE(store.has_key("before"));
 }
 
+// The disk is already full when the game starts: the healthy file is kept, not set aside, each
+// save fails quietly after one line, and once space comes back the player's keys are all there.
+TEST_F(StoreTest, AFullDiskAtTheStartKeepsTheFileAndSavesOnceSpaceIsBack) {
+  {
+    SettingsStore before(file());
+    before.set_int("Coins", 120);
+    before.set_string("Theme", "attic");
+    ASSERT_TRUE(before.save());
+  }
+  const int status = in_child([&] {
+    auto ring = std::make_shared<engine::log::RingSink>();
+    engine::log::add_sink(ring);
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    const rlim_t unlimited = limit.rlim_cur;
+    limit.rlim_cur = 0;
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 11;
+    SettingsStore store;
+    if (store.open(file(), store_test::fixed_stamp()) != engine::store::OpenOutcome::MemoryOnly) return 12;
+    store.set_int("Coins", 130);
+    for (int save = 0; save < 5; ++save)
+      if (store.save()) return 13;
+    if (ring->since(0).size() != 1) return 14;
+    for (const auto& entry : fs::directory_iterator(folder))
+      if (entry.path().string().find(".damaged") != std::string::npos) return 15;
+    limit.rlim_cur = unlimited;
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 16;
+    return store.save() ? 0 : 17;
+  });
+  ASSERT_TRUE(WIFEXITED(status)) << "child status " << status;
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(on_disk(), (std::vector<engine::store::Entry>{{"Coins", 130}, {"Theme", std::string("attic")}}));
+}
+
 }  // namespace

@@ -204,8 +204,8 @@ TEST_F(StoreTest, AFileRemovedWhileInUseIsWrittenAfreshAtTheNextSave) {
   EXPECT_EQ(on_disk(), (std::vector<Entry>{{"coins", 40}, {"level", 12}, {"theme", std::string("attic")}}));
 }
 
-// No folder to hold the file: the game plays on in memory, each save says why it failed and keeps
-// the changes, and once the folder exists a save writes everything.
+// No folder to hold the file: the game plays on in memory, says why once, keeps the changes
+// through failing saves, and once the folder exists a save writes everything.
 TEST_F(StoreTest, AnUnreachableFileKeepsChangesPendingUntilASaveSucceeds) {
   const fs::path nested = folder / "not-yet" / "settings.db";
   SettingsStore store;
@@ -215,12 +215,36 @@ TEST_F(StoreTest, AnUnreachableFileKeepsChangesPendingUntilASaveSucceeds) {
 
   store.set_int("stars", 3);
   EXPECT_FALSE(store.save());
-  EXPECT_EQ(errors().size(), 2u);
+  EXPECT_FALSE(store.save());
+  EXPECT_EQ(errors().size(), 1u);
   EXPECT_TRUE(store.has_unsaved_changes());
 
   fs::create_directories(nested.parent_path());
   EXPECT_TRUE(store.save());
   EXPECT_EQ(SettingsStore(nested).get_int("stars"), 3);
+}
+
+// The system takes paths of thousands of bytes; SQLite alone stops at 512.
+TEST_F(StoreTest, AFolderDeepInALongPathHoldsTheStoreLikeAnyOther) {
+  fs::path deep = folder;
+  while (deep.native().size() < 900) deep /= std::string(60, 'd');
+  fs::create_directories(deep);
+  const fs::path file = deep / "settings.db";
+  {
+    SettingsStore store;
+    EXPECT_EQ(store.open(file), OpenOutcome::Created);
+    store.set_int("Coins", 120);
+    ASSERT_TRUE(store.save());
+    store.set_string("Theme", "attic");
+    ASSERT_TRUE(store.save());
+  }
+  {
+    SettingsStore reopened;
+    EXPECT_EQ(reopened.open(file), OpenOutcome::Opened);
+    EXPECT_EQ(reopened.entries(), (std::vector<Entry>{{"Coins", 120}, {"Theme", std::string("attic")}}));
+  }
+  EXPECT_TRUE(errors().empty());
+  EXPECT_FALSE(fs::exists(deep / "settings.db-wal")) << "closed cleanly, through the same short name";
 }
 
 }  // namespace

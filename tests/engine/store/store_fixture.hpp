@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -21,6 +23,11 @@ namespace fs = std::filesystem;
 inline constexpr const char* stamp_text = "20261223-101500";
 inline engine::store::StampSource fixed_stamp() {
   return [] { return std::string(stamp_text); };
+}
+
+inline std::string read_bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class StoreTest : public ::testing::Test {
