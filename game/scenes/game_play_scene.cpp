@@ -28,6 +28,7 @@
 #include "game/scenes/item_bar_builder.hpp"
 #include "game/scenes/kit/kit.hpp"
 #include "game/scenes/level_end_builder.hpp"
+#include "game/scenes/rating_builder.hpp"
 #include "game/scenes/settings_builder.hpp"
 #include "game/scenes/tutorial_builder.hpp"
 #include "game/shell/daily_notification.hpp"
@@ -170,6 +171,8 @@ UIManagerTrove* build_interface(engine::Engine& e) {
   build_new_area_panel(root, *bar);
   build_appreciation(root, *bar);
   build_loading(root, *bar);
+  build_rating_dialog(root);
+  build_review_sheet(root);
 
   for (const char* name : {"Ch_HardPanel", "Ch_SpecialPanel", "Ch_HardParent", "Ch_SpParent"}) {
     GameObject* panel = &kit::element(root, name)->game_object();

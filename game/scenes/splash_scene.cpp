@@ -15,9 +15,11 @@
 #include "game/ads/orvanta.hpp"
 #include "game/scenes/kit/kit.hpp"
 #include "game/services/byte_brew_helper.hpp"
+#include "game/services/firebase_manager.hpp"
 #include "game/services/orvanta_apps_flyer.hpp"
 #include "game/services/set_firebase_defaults.hpp"
 #include "game/shell/camera_resize.hpp"
+#include "game/shell/google_play_review_manager.hpp"
 #include "game/shell/my_loading.hpp"
 #include "game/shell/safe_area_script.hpp"
 #include "game/shell/screenshot_service.hpp"
@@ -112,6 +114,9 @@ void build_run_long_objects(engine::Engine& e) {
   screenshots->add_component<Common::ScreenshotService>();
 
   SoundsManager::Instance();
+  // The store's review ticket is prepared with the ad services, once per run and only on a
+  // device good enough to run them.
+  if (!FirebaseManager::Instance().isQualityPoor()) GooglePlayReviewManager::Instance().loadData();
 }
 
 }  // namespace

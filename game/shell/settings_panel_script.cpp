@@ -6,13 +6,10 @@
 #include "engine/device/application.hpp"
 #include "game/core/player_pref_keys.hpp"
 #include "game/core/prefs.hpp"
+#include "game/shell/show_optional.hpp"
 #include "game/shell/sounds_manager.hpp"
 
 namespace {
-
-void set_shown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->set_active(shown);
-}
 
 void start_music() {
   SoundsManager& sounds = SoundsManager::Instance();
@@ -33,10 +30,10 @@ void settingsPanelScript::on_created() {
 }
 
 void settingsPanelScript::show_switches() {
-  set_shown(soundOnGO, sound);
-  set_shown(soundOffGO, !sound);
-  set_shown(vibrationOnGO, vibration);
-  set_shown(vibrationOffGO, !vibration);
+  show_optional(soundOnGO, sound);
+  show_optional(soundOffGO, !sound);
+  show_optional(vibrationOnGO, vibration);
+  show_optional(vibrationOffGO, !vibration);
 }
 
 void settingsPanelScript::soundManagerFunction() {
@@ -68,5 +65,5 @@ void settingsPanelScript::rateUS() {
 
 void settingsPanelScript::backBtn() {
   game_object().set_active(false);
-  set_shown(mainMenuObject, true);
+  show_optional(mainMenuObject, true);
 }

@@ -7,6 +7,7 @@
 #include "engine/device/device_profile.hpp"
 #include "sdk/analytics/event_log.hpp"
 #include "sdk/notifications/notification_service.hpp"
+#include "sdk/review/review_service.hpp"
 
 namespace sdk {
 
@@ -18,6 +19,12 @@ void install_probes(engine::Engine& engine) {
     std::vector<std::string> lines;
     for (const auto& reminder : engine.service<NotificationService>().describe()) lines.push_back(reminder.dump());
     return lines;
+  };
+  probes.review_answer = [&engine](const std::string& answer) -> std::string {
+    const auto named = launch_answer_named(answer);
+    if (!named) return "the review sheet answers ok, fail or never, not '" + answer + "'";
+    engine.service<ReviewService>().set_launch_answer(*named);
+    return "";
   };
   probes.set_remote = [&engine](const std::string& service, const std::string& key,
                                 const std::string& value) -> std::string {
