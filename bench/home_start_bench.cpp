@@ -62,7 +62,7 @@ int start_game_play(const fs::path& store_file, Ready ready) {
 }
 
 bool first_card_pressable() {
-  const auto* list = LevelSelectionScript::instance;
+  const auto* list = LevelSelectionScript::instance.get();
   if (!list || list->levelCards.empty()) return false;
   const LevelCardInfo* card = list->levelCards.front().levelBtn.get();
   return card && card->cardButton && card->cardButton->is_pressable();
@@ -88,7 +88,7 @@ void BM_FirstLaunchToTutorialLevel(benchmark::State& state) {
     fs::remove(folder.path() / "settings.db", ignored);
     state.ResumeTiming();
     frames = start_game_play(folder.path() / "settings.db", [] {
-      const auto* level = LevelManagerTrove::instance;
+      const auto* level = LevelManagerTrove::instance.get();
       return level && level->AreaHolderObj;
     });
   }

@@ -1,6 +1,6 @@
 // The desktop renderer on SDL's software renderer at the window's default size (540 × 960):
-// 2,000 emoji sprites under the camera plus a full interface, one frame per iteration; and the
-// atlas build, which runs once per game start.
+// 2,000 emoji sprites under the camera plus a full interface, one frame per iteration, still,
+// zooming, pinching, panning and at rest; and the atlas build, which runs once per game start.
 
 #include <benchmark/benchmark.h>
 
@@ -19,37 +19,74 @@ void BM_AtlasBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_AtlasBuild)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_RenderFrame(benchmark::State& state) {
+// The scene of the arguments below, drawn until it settles into the steady state of a still
+// scene: atlas ready, text textures made, scaled pictures kept (a few a frame).
+struct StillScene {
+  explicit StillScene(const benchmark::State& state) {
+    engine.screen().set_size(540, 960);
+    scene = render_scene::build(engine, static_cast<int>(state.range(0)), state.range(1) != 0,
+                                static_cast<float>(state.range(2)) / 100.f);
+    engine.step(1.0 / 60);
+    for (int i = 0; i < 60; ++i) canvas.draw(engine);
+  }
   engine::Engine engine;
-  engine.screen().set_size(540, 960);
   engine::sdl::OffscreenCanvas canvas;
-  render_scene::build(engine, static_cast<int>(state.range(0)), state.range(1) != 0,
-                      static_cast<float>(state.range(2)) / 100.f);
-  engine.step(1.0 / 60);
-  // Waits for the atlas and settles into the steady state of a still scene: text textures made,
-  // scaled pictures kept.
-  for (int i = 0; i < 3; ++i) canvas.draw(engine);
-  for (auto _ : state) canvas.draw(engine);
-  state.counters["sprites"] = canvas.stats().sprites;
-  state.counters["interface"] = canvas.stats().interface_items;
-  state.counters["draw_calls"] = canvas.stats().draw_calls;
+  render_scene::Scene scene;
+};
+
+void BM_RenderFrame(benchmark::State& state) {
+  StillScene s(state);
+  for (auto _ : state) s.canvas.draw(s.engine);
+  state.counters["sprites"] = s.canvas.stats().sprites;
+  state.counters["interface"] = s.canvas.stats().interface_items;
+  state.counters["draw_calls"] = s.canvas.stats().draw_calls;
+  state.counters["kept_MB"] = static_cast<double>(s.canvas.renderer().kept_looks().bytes()) / (1 << 20);
 }
 
-// The view zooming: every frame draws every picture at a new size, so nothing can be kept.
+// The view zooming by a fraction of a per cent a frame, back and forth.
 void BM_RenderZoomingFrame(benchmark::State& state) {
-  engine::Engine engine;
-  engine.screen().set_size(540, 960);
-  engine::sdl::OffscreenCanvas canvas;
-  auto scene = render_scene::build(engine, static_cast<int>(state.range(0)), state.range(1) != 0,
-                                   static_cast<float>(state.range(2)) / 100.f);
-  engine.step(1.0 / 60);
-  canvas.draw(engine);
+  StillScene s(state);
   int frame = 0;
   for (auto _ : state) {
-    scene.camera->orthographic_size = 5.f + 0.01f * static_cast<float>(++frame % 50);
-    canvas.draw(engine);
+    s.scene.camera->orthographic_size = 5.f + 0.01f * static_cast<float>(++frame % 50);
+    s.canvas.draw(s.engine);
   }
 }
+
+// A pinch: the view zooms out by half and back in over two seconds at 60 frames a second, so
+// the sizes it shows keep changing and are rarely shown again.
+void BM_RenderPinchFrame(benchmark::State& state) {
+  StillScene s(state);
+  int frame = 0;
+  for (auto _ : state) {
+    const float t = static_cast<float>(++frame % 120) / 60.f;
+    s.scene.camera->orthographic_size = 5.f * (1.f + 0.5f * (t < 1 ? t : 2 - t));
+    s.canvas.draw(s.engine);
+  }
+  state.counters["kept_MB"] = static_cast<double>(s.canvas.renderer().kept_looks().bytes()) / (1 << 20);
+}
+
+// A drag: the view slides by a few pixels a frame, back and forth.
+void BM_RenderPanningFrame(benchmark::State& state) {
+  StillScene s(state);
+  int frame = 0;
+  for (auto _ : state) {
+    const float t = static_cast<float>(++frame % 120) / 60.f;
+    s.scene.camera->transform().set_position({0.5f * (t < 1 ? t : 2 - t), 0, -10});
+    s.canvas.draw(s.engine);
+  }
+}
+
+// A screen at rest: what the window pays each frame to find out that nothing changed.
+void BM_RestingFrame(benchmark::State& state) {
+  StillScene s(state);
+  auto& renderer = s.canvas.renderer();
+  for (auto _ : state) {
+    s.engine.step(1.0 / 60);
+    benchmark::DoNotOptimize(renderer.draw_if_changed(s.engine, 540, 960));
+  }
+}
+
 // Arguments: sprite count, whether the sprites are turned, and their size in hundredths of their
 // picture. At 60 the 2,000 sprites cover the window about 22 times over; at 20, about 2.5 times,
 // more like a hidden-object level seen whole.
@@ -97,7 +134,20 @@ void BM_WindowFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowFrame)->Args({2000, 1, 60})->Args({2000, 1, 20})->Unit(benchmark::kMillisecond);
 
-BENCHMARK(BM_RenderZoomingFrame)->Args({2000, 0, 20})->Args({2000, 1, 20})->Unit(benchmark::kMillisecond);
+// Moving views run for a few of their back-and-forth cycles, so that a frame's cost includes its
+// share of making the pictures a zoom needs and not only the first frames of it.
+BENCHMARK(BM_RenderZoomingFrame)
+    ->Args({2000, 0, 20})
+    ->Args({2000, 1, 20})
+    ->MinTime(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderPinchFrame)
+    ->Args({2000, 0, 20})
+    ->Args({2000, 1, 20})
+    ->MinTime(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderPanningFrame)->Args({2000, 1, 20})->MinTime(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RestingFrame)->Args({2000, 1, 20})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -41,8 +41,6 @@ GameRun::GameRun(const std::filesystem::path& content,
   engine.screen().set_size(1080, 1920);
   if (store_file) store().open(*store_file);
   engine.service<engine::Resources>().set_root(content);
-  // Both live for the whole process; a run starts from where a fresh process would.
-  ResourceLoader::Pool.clear();
   GameManager::firstOpen = false;
   register_game_scenes(engine);
   sdk::install_probes(engine);

@@ -34,6 +34,8 @@ Desktop::Desktop(std::unique_ptr<Window> window, std::vector<std::string> pictur
 
 Desktop::~Desktop() {
   detach();
+  log::info(fmt::format("Kept pictures took at most {:.1f} MB",
+                        static_cast<double>(renderer_->kept_looks().peak_bytes()) / (1 << 20)));
   overlay_.reset();
   renderer_->release_textures();
   atlas_.release_textures();
@@ -110,10 +112,12 @@ void Desktop::pump_events() {
   frame_started_ = now_seconds();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
-    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1 && !event.key.repeat) overlay_->toggle();
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1 && !event.key.repeat) {
+      overlay_->toggle();
+      show_again_ = true;  // the overlay's pixels go with the next frame
+    }
     if (overlay_->handle(event)) continue;
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-      follow_window_size();
+    if (event.type == SDL_WINDOWEVENT) on_window_event(event.window.event);
     if (translator_) {
       translator_->forward_keys = !overlay_->wants_keyboard();
       translator_->translate(event);
@@ -122,8 +126,17 @@ void Desktop::pump_events() {
   follow_window_size();
 }
 
-void Desktop::draw_frame() {
-  if (!engine_) return;
+void Desktop::on_window_event(Uint8 what) {
+  if (what == SDL_WINDOWEVENT_SIZE_CHANGED) follow_window_size();
+  // The window system may have dropped what the window showed: the next frame shows it again
+  // even when nothing in the game changed.
+  if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SHOWN || what == SDL_WINDOWEVENT_RESTORED ||
+      what == SDL_WINDOWEVENT_SIZE_CHANGED)
+    show_again_ = true;
+}
+
+bool Desktop::draw_frame(bool only_if_changed) {
+  if (!engine_) return false;
   if (atlas_.upload(window_->sdl_renderer()) && !atlas_announced_) {
     atlas_announced_ = true;
     log::info(fmt::format("Atlas ready: {} pages built in {:.0f} ms", atlas_.page_count(),
@@ -132,16 +145,27 @@ void Desktop::draw_frame() {
   SDL_SetRenderTarget(window_->sdl_renderer(), nullptr);
   int w = 1, h = 1;
   window_->drawable_size(w, h);
+  if (only_if_changed) return renderer_->draw_if_changed(*engine_, w, h);
   renderer_->draw(*engine_, w, h);
+  return true;
 }
 
 void Desktop::present(double frame_seconds) {
   if (!engine_) return;
   follow_quality();
   last_frame_seconds_ = frame_seconds;
-  draw_frame();
+  // The overlay redraws itself every frame; without it, a frame that would look as the one shown
+  // last is neither drawn nor shown, and the loop waits for input instead.
+  resting_ = !draw_frame(!overlay_->visible() && !show_again_);
+  if (resting_) {
+    if (rest_started_ < 0) rest_started_ = now_seconds();
+    return;
+  }
+  rest_started_ = -1;
+  show_again_ = false;
   overlay_->draw(*engine_, frame_seconds, renderer_->stats());
   SDL_RenderPresent(window_->sdl_renderer());
+  ++presented_;
 }
 
 std::string Desktop::screenshot(const std::string& file) {
@@ -159,9 +183,16 @@ void Desktop::wait_for_next_frame() {
   if (!engine_) return;
   const int target = engine_->service<Application>().target_frame_rate;
   const int vsync = engine_->service<QualitySettings>().vsync_count();
-  const double wait =
-      remaining_wait(frame_interval(target, vsync, window_->refresh_hz()), now_seconds() - frame_started_);
-  if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
+  const double now = now_seconds();
+  const double interval = frame_interval(target, vsync, window_->refresh_hz());
+  const double wait = remaining_wait(paced_interval(interval, rest_started_ < 0 ? 0 : now - rest_started_),
+                                     now - frame_started_);
+  if (wait <= 0) return;
+  // A resting screen wakes at once for input; a moving one keeps its pace.
+  if (resting_)
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000));
+  else
+    SDL_Delay(static_cast<Uint32>(wait * 1000));
 }
 
 }  // namespace engine::sdl

@@ -3,6 +3,7 @@
 // input translation, the sound card and the developer overlay. The host's loop calls
 // pump_events(), steps the engine, then present() and wait_for_next_frame().
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,9 +36,12 @@ class Desktop {
 
   // Queues this frame's input for the engine; F1 toggles the overlay.
   void pump_events();
-  // Draws the engine's frame (and the overlay) and shows it.
+  // Draws the engine's frame (and the overlay) and shows it, unless it would look exactly as the
+  // frame shown last.
   void present(double frame_seconds);
-  // Sleeps out the rest of the frame as the target frame rate and vertical sync say.
+  // Sleeps out the rest of the frame as the target frame rate and vertical sync say; after a
+  // frame that showed nothing new, input ends the wait early, and after a while of them the
+  // frames come less often (see paced_interval).
   void wait_for_next_frame();
   // Draws the frame again, with the overlay when it shows, and writes it as a PNG. Empty on
   // success, else the error.
@@ -47,12 +51,18 @@ class Desktop {
   Window& window() { return *window_; }
   Atlas& atlas() { return atlas_; }
   const FrameStats& stats() const { return renderer_->stats(); }
+  const Renderer& renderer() const { return *renderer_; }
+  // Frames shown in the window so far, and whether the last one rested (showed nothing new).
+  std::uint64_t presented() const { return presented_; }
+  bool resting() const { return resting_; }
 
  private:
   Desktop(std::unique_ptr<Window> window, std::vector<std::string> pictures);
   void follow_window_size();
   void follow_quality();
-  void draw_frame();
+  void on_window_event(Uint8 what);
+  // Returns whether it drew.
+  bool draw_frame(bool only_if_changed = false);
 
   std::unique_ptr<Window> window_;
   Atlas atlas_;
@@ -64,6 +74,10 @@ class Desktop {
   double frame_started_ = 0;
   double last_frame_seconds_ = 0;
   bool atlas_announced_ = false;
+  bool show_again_ = true;
+  bool resting_ = false;
+  double rest_started_ = -1;  // when the frames began to show nothing new; -1 while they do
+  std::uint64_t presented_ = 0;
 };
 
 }  // namespace engine::sdl

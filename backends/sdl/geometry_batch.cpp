@@ -8,145 +8,78 @@ namespace {
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
-bool same(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
-  if (a.has_value() != b.has_value()) return false;
-  return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
+bool same_point(const SDL_FPoint& a, const SDL_FPoint& b) { return a.x == b.x && a.y == b.y; }
+
+bool same_points(const std::vector<SDL_FPoint>& a, const std::vector<SDL_FPoint>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), same_point);
 }
 
 }  // namespace
 
+bool same_clip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+  if (a.has_value() != b.has_value()) return false;
+  return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
+}
+
 SDL_Color to_sdl_color(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
-GeometryBatch::GeometryBatch(SDL_Renderer* renderer, bool triangles_only, CopyCache* cache)
-    : renderer_(renderer), cache_(cache) {
-  SDL_RendererInfo info{};
-  copies_ = !triangles_only && SDL_GetRendererInfo(renderer, &info) == 0 &&
-            (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
-SDL_Point GeometryBatch::texture_size(SDL_Texture* texture) {
-  if (texture != sized_) {
-    sized_ = texture;
-    SDL_QueryTexture(texture, nullptr, nullptr, &size_.x, &size_.y);
-  }
-  return size_;
-}
-
-bool GeometryBatch::copy_quad(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& c, const UvRect& uv,
-                              SDL_Color color) {
-  // Corners: bottom-left, bottom-right, top-right, top-left of the picture, in raster pixels.
-  const float ux = c[1].x - c[0].x, uy = c[1].y - c[0].y;  // along the picture's width
-  const float vx = c[3].x - c[0].x, vy = c[3].y - c[0].y;  // up the picture's height
-  const float w = std::sqrt(ux * ux + uy * uy), h = std::sqrt(vx * vx + vy * vy);
-  if (w < 0.5f || h < 0.5f) return true;                          // nothing to see
-  if (std::abs(ux * vx + uy * vy) > 0.01f * w * h) return false;  // sheared: not a rectangle
-  // Mirrored when "up" is not a quarter turn anticlockwise (on screen) from "across".
-  const bool mirrored = ux * vy - uy * vx > 0;
-  // SDL mirrors the picture before turning it, so a mirrored picture's own x runs against `u`.
-  const double degrees =
-      (mirrored ? std::atan2(-uy, -ux) : std::atan2(uy, ux)) * 180.0 / 3.14159265358979323846;
-  const SDL_FPoint centre{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-  const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
-
-  flush();
-  if (!texture) {
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    if (std::abs(uy) > 0.01f * w) return false;  // a turned flat fill needs triangles
-    SDL_RenderFillRectF(renderer_, &dst);
-    return true;
-  }
-  const SDL_Point size = texture_size(texture);
-  const float u0 = std::min(uv.u0, uv.u1), u1 = std::max(uv.u0, uv.u1);
-  const float v0 = std::min(uv.v0, uv.v1), v1 = std::max(uv.v0, uv.v1);
-  const SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(size.x))),
-                     static_cast<int>(std::lround(v0 * static_cast<float>(size.y))),
-                     std::max(1, static_cast<int>(std::lround((u1 - u0) * static_cast<float>(size.x)))),
-                     std::max(1, static_cast<int>(std::lround((v1 - v0) * static_cast<float>(size.y))))};
-  int flip = SDL_FLIP_NONE;
-  if ((uv.u1 < uv.u0) != mirrored) flip |= SDL_FLIP_HORIZONTAL;
-  if (uv.v1 < uv.v0) flip |= SDL_FLIP_VERTICAL;
-  const bool upright = std::abs(uy) <= 0.01f * w && flip == SDL_FLIP_NONE && ux > 0;
-  const int iw = static_cast<int>(std::lround(w)), ih = static_cast<int>(std::lround(h));
-  // Kept looks go onto the frame unscaled; changing the render target would drop a clip.
-  if (cache_ && !clip_ && !(upright && iw == src.w && ih == src.h)) {
-    const CopyLook look{texture, src, iw, ih, static_cast<int>(std::lround(degrees * 10)), flip};
-    int cw = 0, ch = 0;
-    if (SDL_Texture* kept = cache_->find(renderer_, look, cw, ch)) {
-      SDL_SetTextureColorMod(kept, color.r, color.g, color.b);
-      SDL_SetTextureAlphaMod(kept, color.a);
-      const SDL_Rect at{static_cast<int>(std::lround(centre.x - static_cast<float>(cw) / 2)),
-                        static_cast<int>(std::lround(centre.y - static_cast<float>(ch) / 2)), cw, ch};
-      SDL_RenderCopy(renderer_, kept, nullptr, &at);
-      ++draw_calls_;
-      return true;
-    }
-  }
-  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(texture, color.a);
-  if (upright) {
-    SDL_RenderCopyF(renderer_, texture, &src, &dst);
-  } else {
-    // The software renderer's smoothed rotation costs nearly twice its plain one; on that
-    // renderer speed matters more than the last bit of edge quality.
-    SDL_ScaleMode mode = SDL_ScaleModeLinear;
-    SDL_GetTextureScaleMode(texture, &mode);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
-    SDL_SetTextureScaleMode(texture, mode);
-  }
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  ++draw_calls_;
+bool DrawCommand::operator==(const DrawCommand& o) const {
+  if (kind != o.kind || texture != o.texture || color.r != o.color.r || color.g != o.color.g ||
+      color.b != o.color.b || color.a != o.color.a || !(uv == o.uv) || first != o.first || count != o.count ||
+      clipped != o.clipped)
+    return false;
+  if (clipped && (clip.x != o.clip.x || clip.y != o.clip.y || clip.w != o.clip.w || clip.h != o.clip.h))
+    return false;
+  for (std::size_t i = 0; i < corners.size(); ++i)
+    if (!same_point(corners[i], o.corners[i])) return false;
   return true;
 }
 
 void GeometryBatch::set_clip(std::optional<SDL_Rect> clip) {
-  if (same(clip, clip_)) return;
-  flush();
+  if (same_clip(clip, clip_)) return;
   clip_ = clip;
-  if (clip_)
-    SDL_RenderSetClipRect(renderer_, &*clip_);
-  else
-    SDL_RenderSetClipRect(renderer_, nullptr);
-}
-
-void GeometryBatch::use(SDL_Texture* texture) {
-  if (texture == texture_) return;
-  flush();
-  texture_ = texture;
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::Clip;
+  c.clipped = clip.has_value();
+  if (clip) c.clip = *clip;
+  commands_.push_back(c);
 }
 
 void GeometryBatch::add_quad(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& corners, const UvRect& uv,
                              SDL_Color color) {
   if (color.a == 0) return;
-  if (copies_ && copy_quad(texture, corners, uv, color)) return;
-  use(texture);
-  const int base = static_cast<int>(vertices_.size());
-  const SDL_FPoint uvs[4] = {uv.at(0, 0), uv.at(1, 0), uv.at(1, 1), uv.at(0, 1)};
-  for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], color, uvs[i]});
-  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+  DrawCommand c;
+  c.texture = texture;
+  c.color = color;
+  c.corners = corners;
+  c.uv = uv;
+  commands_.push_back(c);
 }
 
 void GeometryBatch::add_fan(SDL_Texture* texture, const std::vector<SDL_FPoint>& points,
                             const std::vector<SDL_FPoint>& uvs, SDL_Color color) {
   if (color.a == 0 || points.size() < 3 || uvs.size() != points.size()) return;
-  use(texture);
-  const int base = static_cast<int>(vertices_.size());
-  for (std::size_t i = 0; i < points.size(); ++i) vertices_.push_back({points[i], color, uvs[i]});
-  for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) {
-    indices_.push_back(base);
-    indices_.push_back(base + i);
-    indices_.push_back(base + i + 1);
-  }
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::Fan;
+  c.texture = texture;
+  c.color = color;
+  c.first = static_cast<std::uint32_t>(fan_points_.size());
+  c.count = static_cast<std::uint32_t>(points.size());
+  fan_points_.insert(fan_points_.end(), points.begin(), points.end());
+  fan_uvs_.insert(fan_uvs_.end(), uvs.begin(), uvs.end());
+  commands_.push_back(c);
 }
 
-void GeometryBatch::flush() {
-  if (indices_.empty()) return;
-  SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                     indices_.data(), static_cast<int>(indices_.size()));
-  ++draw_calls_;
-  vertices_.clear();
-  indices_.clear();
+void GeometryBatch::clear() {
+  commands_.clear();
+  fan_points_.clear();
+  fan_uvs_.clear();
+  clip_.reset();
+}
+
+bool GeometryBatch::operator==(const GeometryBatch& o) const {
+  return commands_ == o.commands_ && same_points(fan_points_, o.fan_points_) &&
+         same_points(fan_uvs_, o.fan_uvs_);
 }
 
 }  // namespace engine::sdl

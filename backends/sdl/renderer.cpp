@@ -62,6 +62,22 @@ Renderer::Picture Renderer::picture(const std::string* sprite_name, float drawn_
 }
 
 void Renderer::draw(Engine& engine, int output_w, int output_h) {
+  record(engine, output_w, output_h);
+  paint();
+}
+
+bool Renderer::draw_if_changed(Engine& engine, int output_w, int output_h) {
+  record(engine, output_w, output_h);
+  const SDL_Color& a = background_;
+  const SDL_Color& b = drawn_background_;
+  if (frame_ == drawn_ && output_w_ == drawn_w_ && output_h_ == drawn_h_ && a.r == b.r && a.g == b.g &&
+      a.b == b.b)
+    return false;
+  paint();
+  return true;
+}
+
+void Renderer::record(Engine& engine, int output_w, int output_h) {
   stats_ = {};
   output_w_ = std::max(1, output_w);
   output_h_ = std::max(1, output_h);
@@ -71,19 +87,26 @@ void Renderer::draw(Engine& engine, int output_w, int output_h) {
 
   Color background = Color::black();
   if (auto* camera = engine.service<world::CameraRegistry>().main()) background = camera->background;
-  const SDL_Color bg = to_sdl_color(background);
-  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  background_ = to_sdl_color(background);
+  frame_.clear();
+  draw_world(engine, frame_);
+  draw_interface(engine, frame_);
+}
+
+void Renderer::paint() {
+  SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, 255);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderClear(renderer_);
-
-  GeometryBatch batch(renderer_, triangles_only, keep_looks ? &looks_ : nullptr);
-  draw_world(engine, batch);
-  draw_interface(engine, batch);
-  batch.set_clip(std::nullopt);
-  batch.flush();
-  stats_.draw_calls = batch.draw_calls();
+  BatchPainter painter(renderer_, triangles_only, keep_looks ? &looks_ : nullptr);
+  painter.paint(frame_);
+  stats_.draw_calls = painter.draw_calls();
   text_.end_frame();
   looks_.end_frame();
+  stats_.kept_bytes = looks_.bytes();
+  stats_.kept_peak_bytes = looks_.peak_bytes();
+  std::swap(frame_, drawn_);
+  drawn_background_ = background_;
+  drawn_w_ = output_w_, drawn_h_ = output_h_;
 }
 
 void Renderer::draw_world(Engine& engine, GeometryBatch& batch) {

@@ -5,9 +5,11 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <unordered_map>
 
 #include "backends/sdl/atlas.hpp"
+#include "backends/sdl/batch_painter.hpp"
 #include "backends/sdl/copy_cache.hpp"
 #include "backends/sdl/geometry_batch.hpp"
 #include "backends/sdl/text_painter.hpp"
@@ -25,6 +27,7 @@ struct FrameStats {
   int sprites = 0;          // world sprites drawn
   int interface_items = 0;  // images and texts drawn
   int draw_calls = 0;
+  std::int64_t kept_bytes = 0, kept_peak_bytes = 0;  // pictures kept scaled and turned
 };
 
 class Renderer {
@@ -33,7 +36,11 @@ class Renderer {
 
   // The target is `output_w` × `output_h` pixels; the engine's screen maps onto all of it.
   void draw(Engine& engine, int output_w, int output_h);
+  // Draws only when the frame would look different from the one drawn last: a resting screen
+  // costs the layout of its shapes, not their pixels. Returns whether it drew.
+  bool draw_if_changed(Engine& engine, int output_w, int output_h);
   const FrameStats& stats() const { return stats_; }
+  const CopyCache& kept_looks() const { return looks_; }
   // Draws every quad as triangles, as GPU renderers do, even on the software renderer.
   bool triangles_only = false;
   // Keeps scaled and turned pictures between frames (software renderer).
@@ -52,6 +59,8 @@ class Renderer {
   // `drawn_width` in raster pixels picks a picture's level of detail; 0 takes the smallest.
   Picture picture(const std::string* sprite_name, float drawn_width = 0);
   SDL_FPoint to_raster(Vec2 screen) const;
+  void record(Engine& engine, int output_w, int output_h);
+  void paint();
   void draw_world(Engine& engine, GeometryBatch& batch);
   void draw_interface(Engine& engine, GeometryBatch& batch);
   void draw_image(const ui::DrawItem& item, const ui::Image& image, GeometryBatch& batch);
@@ -66,6 +75,10 @@ class Renderer {
   TextPainter& text_;
   std::unordered_map<SDL_Texture*, SDL_Point> texture_sizes_;
   CopyCache looks_;
+  // This frame's shapes and background, and those of the frame drawn last.
+  GeometryBatch frame_, drawn_;
+  SDL_Color background_{}, drawn_background_{};
+  int drawn_w_ = 0, drawn_h_ = 0;
   float scale_x_ = 1, scale_y_ = 1;
   int output_w_ = 1, output_h_ = 1;
   FrameStats stats_;

@@ -71,6 +71,10 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     w->renderer_ = nullptr;
   }
   if (!w->renderer_) {
+    // Left to itself, SDL shows a software renderer's picture through a GPU renderer of its own,
+    // uploading the whole window every frame; on a GPU that runs on the CPU that upload costs more
+    // than drawing the frame did. The window system's own image path takes the picture as it is.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     w->software_ = true;
   }

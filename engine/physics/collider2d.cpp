@@ -201,6 +201,10 @@ void Collider2D::lose_rigidbody() {
   physics_->request_build(*this);
 }
 
+Collider2D::~Collider2D() {
+  if (physics_) physics_->remove(*this);
+}
+
 void Collider2D::remove_from_world() {
   if (!physics_) return;
   destroy_fixtures();

@@ -28,6 +28,10 @@ struct ConvexPiece {
 
 class Collider2D : public Component {
  public:
+  // A run that is abandoned tears its objects down without hiding them first: the world must
+  // then forget this collider rather than reach it after it is gone.
+  ~Collider2D() override;
+
   Vec2 offset() const { return offset_; }
   void set_offset(Vec2 offset);
   bool is_trigger() const { return is_trigger_; }

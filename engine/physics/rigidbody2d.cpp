@@ -95,6 +95,10 @@ void Rigidbody2D::on_shown() {
     if (c->physics_) c->build();
 }
 
+Rigidbody2D::~Rigidbody2D() {
+  if (physics_) physics_->remove(*this);
+}
+
 void Rigidbody2D::on_hidden() {
   if (!body_) return;
   velocity_ = velocity();

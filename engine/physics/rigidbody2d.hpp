@@ -21,6 +21,9 @@ enum class BodyType { Static, Kinematic, Dynamic };
 
 class Rigidbody2D : public Component {
  public:
+  // As for colliders: an abandoned run's world forgets the body instead of reaching it later.
+  ~Rigidbody2D() override;
+
   BodyType body_type() const { return type_; }
   void set_body_type(BodyType type);
   float gravity_scale() const { return gravity_scale_; }

@@ -112,7 +112,7 @@ ViewState CameraController::current_view() const {
 
 ViewLimits CameraController::limits() const {
   const Camera* cam = camera();
-  return {zoom_min_, zoom_max_, boundary(), cam ? cam->aspect() : 1.f};
+  return {zoom_min_, zoom_max_, boundary(), cam ? cam->aspect() : 1.f, covered_bottom};
 }
 
 void CameraController::settle(float keep) { settle(keep, limits()); }

@@ -71,6 +71,9 @@ class CameraController : public Component {
   // The view stays inside the boundary; a view larger than the boundary is centred on it. A
   // collider boundary follows the collider (its world bounding box) as it moves. Setting one
   // does not move the camera at once: it glides inside (see above).
+  // The share of the screen's height, from the bottom, that the interface covers (an item bar):
+  // the view may reach that far past the boundary's lower edge.
+  float covered_bottom = 0;
   void set_boundary(physics::Collider2D* collider);
   void set_boundary(Rect rect);
   void clear_boundary();

@@ -54,7 +54,11 @@ ViewState settle_view(ViewState now, ViewState before, const ViewLimits& limits,
   const Rect& b = *limits.boundary;
   out.center.x = settle_axis(now.center.x, before.center.x, b.x, b.w, out.size * limits.aspect,
                              before.size * limits.aspect, keep);
-  out.center.y = settle_axis(now.center.y, before.center.y, b.y, b.h, out.size, before.size, keep);
+  const float covered = std::clamp(limits.covered_bottom, 0.f, 0.9f);
+  const float shift_now = out.size * covered, shift_before = before.size * covered;
+  out.center.y = settle_axis(now.center.y + shift_now, before.center.y + shift_before, b.y, b.h,
+                             out.size - shift_now, before.size - shift_before, keep) -
+                 shift_now;
   return out;
 }
 

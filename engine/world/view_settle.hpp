@@ -20,6 +20,10 @@ struct ViewLimits {
   float zoom_min = 0, zoom_max = 0;
   std::optional<Rect> boundary;
   float aspect = 1;  // view width over height
+  // The share of the view's height, from its bottom, that the interface covers. The part above it
+  // is what must stay inside the boundary, so whatever lies on the boundary's lower edge can be
+  // brought above the interface.
+  float covered_bottom = 0;
 };
 
 // `now` is the view as it stands, `before` the last settled one. `keep` in [0, 1] is the share of

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
+#include "game/core/run_scoped.hpp"
 
 // Raised with the stored coins and tickets whenever the header should show them; the header
 // listens for as long as it exists, so paying works with or without one. One per run (an engine
@@ -14,7 +15,7 @@ struct BalanceAnnouncements {
 
 class GameCurrencyHandler : public engine::Component {
  public:
-  static inline GameCurrencyHandler* instance = nullptr;
+  static inline RunScoped<GameCurrencyHandler*> instance;
 
   int Coins = 0;
   // Read once when created; nothing reads it back.

@@ -3,10 +3,11 @@
 
 #include "engine/core/component.hpp"
 #include "game/core/level_randomization.hpp"
+#include "game/core/run_scoped.hpp"
 
 class GameData : public engine::Component {
  public:
-  static inline GameData* instance = nullptr;
+  static inline RunScoped<GameData*> instance;
 
   static int GetCoins();
   static void SetCoins(int value);

@@ -11,6 +11,7 @@
 #include "engine/core/event.hpp"
 #include "engine/core/handle.hpp"
 #include "game/core/game_mode.hpp"
+#include "game/core/run_scoped.hpp"
 
 class LevelManager;
 class LevelSelectionScript;
@@ -21,9 +22,9 @@ using GameStarFunc = engine::Event<>::Listener;
 
 class GameManager : public engine::Component {
  public:
-  static inline GameManager* instance = nullptr;
-  // Set the first time the menu is reached in this process; survives scene reloads.
-  static inline bool firstOpen = false;
+  static inline RunScoped<GameManager*> instance;
+  // Set the first time the menu is reached in this run; survives scene reloads, not a restart.
+  static inline RunScoped<bool> firstOpen{false};
 
   GameMode gamemode = GameMode::Regular;
   GameState gamestate = GameState::MainMenu;

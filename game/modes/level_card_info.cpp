@@ -66,22 +66,22 @@ void LevelCardInfo::levelProgressSlider(float progress, float total) {
   bar->set_value(progress / total);
   if (bar->value() != 1.0f) return;
   levelComplete();
-  if (auto* list = LevelSelectionScript::instance) {
+  if (auto* list = LevelSelectionScript::instance.get()) {
     list->currentUnlockedNumber += 1;
     list->updateLevel();
   }
 }
 
 void LevelCardInfo::LevelButtonPressed_SimpleLevel() {
-  if (auto* starter = SimpleLevels_LevelManager::Instance) starter->SetlevelByCountSimple(levelIndex);
+  if (auto* starter = SimpleLevels_LevelManager::Instance.get()) starter->SetlevelByCountSimple(levelIndex);
 }
 
 void LevelCardInfo::SetSimpleLevelCheck() {
-  if (auto* controller = LevelManagerTrove::instance) controller->isWordLevel = false;
+  if (auto* controller = LevelManagerTrove::instance.get()) controller->isWordLevel = false;
 }
 
 void LevelCardInfo::SetWordsLevelCheck() {
-  if (auto* controller = LevelManagerTrove::instance) controller->isWordLevel = true;
+  if (auto* controller = LevelManagerTrove::instance.get()) controller->isWordLevel = true;
 }
 
 void LevelCardInfo::buttonPressed() {

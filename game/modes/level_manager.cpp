@@ -74,24 +74,24 @@ void LevelManager::place_level(const LevelAsset& asset) {
   invoke_after(1.5, [this] { offLoadingWithDelay(); });
   CurrentLevel = info;
   root->set_active(true);
-  if (auto* controller = LevelManagerTrove::instance) controller->LevelStart(holder);
+  if (auto* controller = LevelManagerTrove::instance.get()) controller->LevelStart(holder);
 }
 
 void LevelManager::offLoadingWithDelay() {
-  if (auto* ui = UIManagerTrove::instance) set_shown(ui->loadingPanel, false);
+  if (auto* ui = UIManagerTrove::instance.get()) set_shown(ui->loadingPanel, false);
   invoke_after(2, [] {
     if (prefs::get_int("TutorialPlayed", 0) == 1) return;
-    auto* controller = LevelManagerTrove::instance;
+    auto* controller = LevelManagerTrove::instance.get();
     engine::GameObject* typer = controller ? controller->typer.get() : nullptr;
     if (auto* intro = typer ? typer->get_component<TypewriterEffect>() : nullptr) intro->startPlayingEff();
   });
 }
 
 void LevelManager::back_home() {
-  if (auto* ui = UIManagerTrove::instance) {
+  if (auto* ui = UIManagerTrove::instance.get()) {
     set_shown(ui->loadingPanel, false);
     set_shown(ui->HomeUIPanels, true);
     set_shown(ui->lowerBar_Buttons, true);
   }
-  if (auto* gm = GameManager::instance) gm->SetMainMenuState();
+  if (auto* gm = GameManager::instance.get()) gm->SetMainMenuState();
 }

@@ -1,7 +1,9 @@
 #include "game/modes/level_selection_script.hpp"
 
+
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/engine.hpp"
@@ -22,7 +24,7 @@ std::string progress_key(std::size_t k) { return PlayerPrefKeys::levelProgress +
 std::string total_key(std::size_t k) { return PlayerPrefKeys::levelProgressTotal + std::to_string(k); }
 
 int position_in_stored_order(int val) {
-  const auto* starter = SimpleLevels_LevelManager::Instance;
+  const auto* starter = SimpleLevels_LevelManager::Instance.get();
   if (!starter || val < 0 || val >= static_cast<int>(starter->withCloudsLevels.size())) return -1;
   const std::string& name = starter->withCloudsLevels[static_cast<std::size_t>(val)].levelName;
   const auto order = split_level_order(prefs::store().get_string(PlayerPrefKeys::LevelOrderPrefs));
@@ -93,6 +95,17 @@ void LevelSelectionScript::setPrefs() {
   }
 }
 
+namespace {
+bool in_full_view(contentViewHandlerScript& scroller, engine::ui::RectTransform& card) {
+  auto* window = scroller.viewport.get();
+  if (!window) return false;
+  const engine::Rect view = window->world_rect();
+  const engine::Rect shown = card.world_rect();
+  return shown.y >= view.y && shown.y + shown.h <= view.y + view.h && shown.x >= view.x &&
+         shown.x + shown.w <= view.x + view.w;
+}
+}  // namespace
+
 LevelCardInfo* LevelSelectionScript::card_at(int position) const {
   if (position < 0 || position >= static_cast<int>(levelCards.size())) return nullptr;
   return levelCards[static_cast<std::size_t>(position)].levelBtn.get();
@@ -117,7 +130,15 @@ void LevelSelectionScript::on_hidden() {
 }
 
 void LevelSelectionScript::on_first_frame() {
-  if (auto* scroller = contentScript.get(); scroller && lastActiveLevel)
+  // Unless the scene names a card, the list opens on the level to play next (the last one once
+  // every level is done).
+  if (!lastActiveLevel && !levelCards.empty()) {
+    const int last = static_cast<int>(levelCards.size()) - 1;
+    if (LevelCardInfo* card = card_at(std::min(currentUnlockedNumber, last)))
+      lastActiveLevel = engine::ui::rect_of(&card->game_object());
+  }
+  // A card already in full view stays where it is.
+  if (auto* scroller = contentScript.get(); scroller && lastActiveLevel && !in_full_view(*scroller, *lastActiveLevel))
     scroller->GetSnapToPositionToBringChildIntoView(*lastActiveLevel);
   assignIdsToCards();
 

@@ -9,6 +9,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/core/run_scoped.hpp"
 
 class LevelCardInfo;
 class contentViewHandlerScript;
@@ -29,7 +30,7 @@ struct LevelOrderData {
 
 class LevelSelectionScript : public engine::Component {
  public:
-  static inline LevelSelectionScript* instance = nullptr;
+  static inline RunScoped<LevelSelectionScript*> instance;
 
   int currentUnlockedNumber = 0;
   engine::Ref<contentViewHandlerScript> contentScript;

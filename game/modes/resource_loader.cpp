@@ -25,7 +25,7 @@ LevelAssetPtr parse(const engine::ResourceRequest& request) {
 }  // namespace
 
 void ResourceLoader::Load(const std::string& path, std::function<void(LevelAssetPtr)> callback) {
-  if (auto cached = Pool.find(path); cached != Pool.end() && cached->second) {
+  if (auto cached = Pool->find(path); cached != Pool->end() && cached->second) {
     if (callback) callback(cached->second);
     return;
   }
@@ -34,13 +34,14 @@ void ResourceLoader::Load(const std::string& path, std::function<void(LevelAsset
     LevelAssetPtr asset = parse(request);
     // Of two overlapping loads the first stored wins; an empty entry gives way to a real asset,
     // so a resource that appears later is cached once it loads.
-    auto& slot = Pool[path];
+    auto& slot = Pool.get()[path];
     if (!slot) slot = asset;
     if (callback) callback(slot ? slot : asset);
   });
 }
 
 LevelAssetPtr ResourceLoader::GetResource(const std::string& key) {
-  auto it = Pool.find(key);
-  return it == Pool.end() ? nullptr : it->second;
+  const auto& pool = Pool.get();
+  auto it = pool.find(key);
+  return it == pool.end() ? nullptr : it->second;
 }

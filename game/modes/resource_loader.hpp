@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "game/core/run_scoped.hpp"
+
 // A parsed level resource: the object data of one level hierarchy.
 struct LevelAsset {
   std::string path;
@@ -19,7 +21,7 @@ using LevelAssetPtr = std::shared_ptr<const LevelAsset>;
 class ResourceLoader {
  public:
   // Path → asset; an empty entry marks a path whose load gave nothing.
-  static inline std::map<std::string, LevelAssetPtr> Pool;
+  static inline RunScoped<std::map<std::string, LevelAssetPtr>> Pool;
 
   // Calls `callback` with the asset, or with none when the resource is missing or does not parse
   // (logged). Never calls it inside this call unless the path is cached.

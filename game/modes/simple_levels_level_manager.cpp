@@ -12,8 +12,8 @@
 #include "game/play/ui_manager_trove.hpp"
 
 void SimpleLevels_LevelManager::LevelSettings() {
-  if (auto* gm = GameManager::instance) gm->gamemode = GameMode::Regular;
-  if (auto* ui = UIManagerTrove::instance) {
+  if (auto* gm = GameManager::instance.get()) gm->gamemode = GameMode::Regular;
+  if (auto* ui = UIManagerTrove::instance.get()) {
     for (const auto* panel : {&ui->Ch_HardPanel, &ui->Ch_SpecialPanel, &ui->Ch_HardParent, &ui->Ch_SpParent,
                               &ui->HomeUIPanels, &ui->lowerBar_Buttons})
       set_shown(*panel, false);
@@ -24,22 +24,22 @@ void SimpleLevels_LevelManager::LevelSettings() {
 void SimpleLevels_LevelManager::SetlevelByCountSimple(int LvlNum) {
   LevelSettings();
   engine::log::info("SetlevelByCountSimple " + std::to_string(LvlNum));
-  if (auto* gm = GameManager::instance) {
+  if (auto* gm = GameManager::instance.get()) {
     gm->SetGamePlayState();
     gm->CurrentLevelManager = this;
   }
-  if (auto* ui = UIManagerTrove::instance) {
+  if (auto* ui = UIManagerTrove::instance.get()) {
     set_shown(ui->Appericiatepanel, false);
     set_shown(ui->HomeUIPanels, false);
     set_shown(ui->lowerBar_Buttons, false);
     set_shown(ui->loadingPanel, true);
   }
-  if (auto* dialogues = UIManager::instance)
+  if (auto* dialogues = UIManager::instance.get())
     dialogues->SetGameStartUI();
   else
     engine().time().set_time_scale(1);  // without the dialogue switcher the clock still runs
   SetlevelByCount_LevelManager_Simple(LvlNum);
-  if (auto* controller = LevelManagerTrove::instance) controller->currentLevelNum = LvlNum;
+  if (auto* controller = LevelManagerTrove::instance.get()) controller->currentLevelNum = LvlNum;
 }
 
 int SimpleLevels_LevelManager::base_index_of(const std::string& levelName) const {
@@ -69,7 +69,7 @@ void SimpleLevels_LevelManager::SetTutorialLevel() {
   const std::string first = LevelOrderStrings.empty() ? std::string() : LevelOrderStrings.front();
   engine::log::error("levelName" + first);
   const int index = base_index_of(first);
-  if (auto* ui = UIManagerTrove::instance) set_shown(ui->loadingPanel, true);
+  if (auto* ui = UIManagerTrove::instance.get()) set_shown(ui->loadingPanel, true);
   SetlevelByCount_LevelManager_Simple(index);
   engine::log::info("Level INdex is thisssssss..........." + std::to_string(index));
 }

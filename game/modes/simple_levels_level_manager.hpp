@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "game/modes/level_manager.hpp"
+#include "game/core/run_scoped.hpp"
 
 class SimpleLevels_LevelManager : public LevelManager {
  public:
-  static inline SimpleLevels_LevelManager* Instance = nullptr;
+  static inline RunScoped<SimpleLevels_LevelManager*> Instance;
   std::vector<std::string> LevelOrderStrings;
 
   void SetlevelByCountSimple(int LvlNum);

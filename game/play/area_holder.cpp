@@ -25,7 +25,7 @@ void AreaHolder::on_first_frame() {
   if (isRelaxingLevel)
     if (auto* music = SoundsManager::Instance().BGAS.get()) music->set_volume(0);
   const bool regular = GameManager::current_mode() == GameMode::Regular;
-  auto* controller = LevelManagerTrove::instance;
+  auto* controller = LevelManagerTrove::instance.get();
   if (regular && controller) controller->SendEventAtStart();
   if (prefs::get_int(progress_keys::TutorialPlayed, 0) == 1 || !regular) TutorialEnd();
 
@@ -40,7 +40,7 @@ void AreaHolder::on_first_frame() {
   if (controller) controller->SetCameraZoomMixMax(smallest, maxCamValue);
   start_routine(CamZoom());
 
-  auto* ui = UIManagerTrove::instance;
+  auto* ui = UIManagerTrove::instance.get();
   if (ui) set_shown(ui->treasureBoxImage, prefs::get_int(PlayerPrefKeys::CompassTutorail, 0) == 0);
   if (prefs::get_int(PlayerPrefKeys::SpinWheelTutorial, 0) == 1) {
     engine::log::info("DotSystem.DotSystemfor_Spinner");
@@ -52,9 +52,9 @@ void AreaHolder::on_first_frame() {
 
 engine::Routine AreaHolder::CamZoom() {
   // A short cap on the zoom pulls the view in as the level appears.
-  if (auto* controller = LevelManagerTrove::instance) controller->SetCameraZoomMixMax(minCamValue, 9);
+  if (auto* controller = LevelManagerTrove::instance.get()) controller->SetCameraZoomMixMax(minCamValue, 9);
   co_await engine::wait_seconds(0.5);
-  if (auto* controller = LevelManagerTrove::instance)
+  if (auto* controller = LevelManagerTrove::instance.get())
     controller->SetCameraZoomMixMax(minCamValue, maxCamValue);
 }
 

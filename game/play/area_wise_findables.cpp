@@ -18,7 +18,7 @@ void AreaWiseFindAbles::SetFindables() {
     holder->HiddenObjectList.push_back(ref);
     if (tag_now) item->set_tag("HidddenObject");
   }
-  if (auto* ui = UIManagerTrove::instance) ui->PopulateHiddenObjectIcons(holder->HiddenObjectList);
+  if (auto* ui = UIManagerTrove::instance.get()) ui->PopulateHiddenObjectIcons(holder->HiddenObjectList);
 }
 
 void AreaWiseFindAbles::DeletePrefOnComplete() {

@@ -6,10 +6,11 @@
 #include "engine/tween/ease.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
+#include "game/core/run_scoped.hpp"
 
 class contentViewHandlerForBottomBar : public engine::Component {
  public:
-  static inline contentViewHandlerForBottomBar* instance = nullptr;
+  static inline RunScoped<contentViewHandlerForBottomBar*> instance;
 
   // Closer than this, a tapped icon counts as centred already.
   static constexpr float snap_tolerance = 10;

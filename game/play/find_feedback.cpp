@@ -8,7 +8,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_tweens.hpp"
-#include "game/core/game_currency_handler.hpp"
+#include "game/core/find_coins.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/player_pref_keys.hpp"
 #include "game/core/prefs.hpp"
@@ -32,6 +32,13 @@ template <class T>
 T* pooled(const std::vector<engine::Ref<T>>& pool, int index) {
   if (pool.empty() || index < 0 || index >= static_cast<int>(pool.size())) return nullptr;
   return pool[static_cast<std::size_t>(index)].get();
+}
+
+// The place of the icon standing for `name`; -1 when the bar lists none.
+int index_of(const std::vector<engine::Ref<SV_ObjectIcon>>& icons, const std::string& name) {
+  for (std::size_t i = 0; i < icons.size(); ++i)
+    if (icons[i] && icons[i]->icon_name() == name) return static_cast<int>(i);
+  return -1;
 }
 
 int next_index(int index, std::size_t size) {
@@ -64,6 +71,7 @@ void place_popup(InfoImage& popup, engine::Vec3 at, bool shown, float scale, flo
 
 struct Find {
   int icon_index = 0;
+  std::string icon_name;
   engine::Vec3 hit, info, coin;
   GameMode mode = GameMode::Regular;
   bool popable = false;
@@ -73,18 +81,20 @@ struct Find {
 };
 
 engine::Routine feedback(Find find) {
-  auto* ui = UIManagerTrove::instance;
+  auto* ui = UIManagerTrove::instance.get();
   if (!ui) co_return;
   if (find.icon_index >= 0 && find.icon_index < static_cast<int>(ui->SV_IconList.size()))
     if (auto* icon = ui->SV_IconList[static_cast<std::size_t>(find.icon_index)].get())
-      if (auto* scroller = contentViewHandlerForBottomBar::instance; scroller && !find.relaxing)
+      if (auto* scroller = contentViewHandlerForBottomBar::instance.get(); scroller && !find.relaxing)
         if (auto* rect = engine::ui::rect_of(&icon->game_object()))
           scroller->bring_into_view(*rect, 0.01, Ease::OutBack);
   co_await engine::wait_seconds(bring_into_view_wait);
 
   ui = UIManagerTrove::instance;
-  auto* level = LevelManagerTrove::instance;
+  auto* level = LevelManagerTrove::instance.get();
   if (!ui || !level) co_return;
+  // An area that opened meanwhile rebuilt the bar: the find's icon is found again by its name.
+  find.icon_index = index_of(ui->SV_IconList, find.icon_name);
   AnimatdImage* flyer = pooled(ui->AnimatedImage, level->animPoolNum);
   CoinFlyAnimation* coin = pooled(ui->coinCollectionAnimation, level->coinsPoolNum);
   InfoImage* popup = info_popup(*ui);
@@ -93,7 +103,7 @@ engine::Routine feedback(Find find) {
     if (popup) place_popup(*popup, popup->transform().position(), false, 0.7f, 0, Ease::InQuad);
     if (flyer) flyer->game_object().set_active(false);
     if (coin) coin->game_object().set_active(false);
-    GameCurrencyHandler::add_coins(1);
+    find_coins::PayOne();
     lift_coin = false;
   } else if (find.mode == GameMode::CH_Special) {
     if (popup) place_popup(*popup, find.info, true, 1, 0, Ease::OutQuad);
@@ -101,7 +111,7 @@ engine::Routine feedback(Find find) {
       flyer->game_object().set_active(true);
       flyer->AnimateFlyingImage_SpecialLevels(find.hit, find.picture);
     } else {
-      GameCurrencyHandler::add_coins(1);
+      find_coins::PayOne();
     }
   } else {
     if (popup) {
@@ -115,7 +125,7 @@ engine::Routine feedback(Find find) {
     } else {
       // Without a flying image the find still counts and pays.
       if (auto* icon = pooled(ui->SV_IconList, find.icon_index)) icon->updateCollectedText();
-      GameCurrencyHandler::add_coins(1);
+      find_coins::PayOne();
     }
   }
   if (lift_coin && coin) {
@@ -134,7 +144,7 @@ void show_effect(engine::GameObject* effect, engine::Vec3 world_position) {
 }  // namespace
 
 void ShowCross(engine::Vec3 p) {
-  auto* ui = UIManagerTrove::instance;
+  auto* ui = UIManagerTrove::instance.get();
   auto* cross = ui ? ui->crossImg.get() : nullptr;
   if (!cross) return;
   engine::tween::kill_target(cross);
@@ -149,18 +159,19 @@ void ShowCross(engine::Vec3 p) {
 }
 
 void Poof(engine::Vec3 p) {
-  if (auto* pool = ObjectPool::Instance) show_effect(pool->GetPoofObject(), p);
+  if (auto* pool = ObjectPool::Instance.get()) show_effect(pool->GetPoofObject(), p);
 }
 
 void SwordHit(engine::Vec3 p) {
-  if (auto* pool = ObjectPool::Instance) show_effect(pool->GetSwordHitObject(), p);
+  if (auto* pool = ObjectPool::Instance.get()) show_effect(pool->GetSwordHitObject(), p);
 }
 
 void FlyToIcon(int icon_index, engine::Vec3 p) {
-  auto* ui = UIManagerTrove::instance;
-  auto* level = LevelManagerTrove::instance;
+  find_coins::Owe();
+  auto* ui = UIManagerTrove::instance.get();
+  auto* level = LevelManagerTrove::instance.get();
   if (!ui || !level) {
-    GameCurrencyHandler::add_coins(1);
+    find_coins::PayOne();
     return;
   }
   Find find;
@@ -172,15 +183,18 @@ void FlyToIcon(int icon_index, engine::Vec3 p) {
   find.popable = level->AreaHolderObj && level->AreaHolderObj->areaProps.isPopable;
   find.relaxing = level->checkForRelaxingLevel();
   find.tutorial_done = prefs::get_int(progress_keys::TutorialPlayed, 0) != 0;
-  if (auto* icon = pooled(ui->SV_IconList, icon_index)) find.picture = icon->sprite;
+  if (auto* icon = pooled(ui->SV_IconList, icon_index)) {
+    find.picture = icon->sprite;
+    find.icon_name = icon->icon_name();
+  }
   ui->start_routine(feedback(std::move(find)));
 }
 
 void ShowInfoPopup(const engine::SpritePtr& picture, const std::string& title, const std::string& text) {
-  auto* ui = UIManagerTrove::instance;
+  auto* ui = UIManagerTrove::instance.get();
   auto* popup = ui ? info_popup(*ui) : nullptr;
   if (!popup) return;
-  const auto* level = LevelManagerTrove::instance;
+  const auto* level = LevelManagerTrove::instance.get();
   const bool use_sprite_name =
       GameManager::current_mode() != GameMode::CH_Special && !(level && level->checkForRelaxingLevel());
   popup->SetInfovalues(text, picture, use_sprite_name, title);

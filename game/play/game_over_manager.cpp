@@ -8,7 +8,7 @@
 
 namespace {
 bool level_has_ended() {
-  const auto* gm = GameManager::instance;
+  const auto* gm = GameManager::instance.get();
   return !gm || gm->IsGameOverState() || gm->IsLevelCompleteState();
 }
 }  // namespace
@@ -24,7 +24,7 @@ engine::Routine GameOverManager::fail_after(float time) {
   co_await engine::wait_seconds(1);
   // A level completed during the extra second must not be failed after all.
   if (level_has_ended()) co_return;
-  auto* gm = GameManager::instance;
+  auto* gm = GameManager::instance.get();
   level_end_steps::run_guarded([this, gm] {
     gm->SetGameOverState();
     GameData::SetLevelAttemptRate(GameData::GetLevelAttemptRate() + 1);

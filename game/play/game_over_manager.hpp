@@ -5,12 +5,13 @@
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/routine.hpp"
+#include "game/core/run_scoped.hpp"
 
 using GameOverFunc = engine::Event<>::Listener;
 
 class GameOverManager : public engine::Component {
  public:
-  static inline GameOverManager* instance = nullptr;
+  static inline RunScoped<GameOverManager*> instance;
 
   engine::Event<> gameOverFuncEvent;
   engine::RoutineId GameOverCor;

@@ -19,7 +19,7 @@ void LevelCompleteManager::LevelComplete(float delay) {
 
 engine::Routine LevelCompleteManager::complete_after(float delay) {
   co_await engine::wait_seconds(delay);
-  auto* gm = GameManager::instance;
+  auto* gm = GameManager::instance.get();
   const bool playing = gm && gm->IsGamePlayState();
   engine::log::info(std::string("IsGamePlayState()") + (playing ? "True" : "False"));
   if (!playing) co_return;
@@ -30,7 +30,7 @@ engine::Routine LevelCompleteManager::complete_after(float delay) {
     prefs::save();
     levelCompleteFuncEvent.invoke();
     if (prefs::sound_on()) SoundsManager::Instance().PlayLevelWinSound(SoundsManager::Instance().AS.get());
-    if (auto* burst = CurrencyAnimationHandler::instance) burst->RunGemAnimation({0, 0}, {0, 0}, 1, 1);
+    if (auto* burst = CurrencyAnimationHandler::instance.get()) burst->RunGemAnimation({0, 0}, {0, 0}, 1, 1);
   });
 }
 

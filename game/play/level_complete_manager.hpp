@@ -7,6 +7,7 @@
 #include "engine/core/event.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/routine.hpp"
+#include "game/core/run_scoped.hpp"
 
 class relaxingLevelObjBounceScript;
 
@@ -14,7 +15,7 @@ using LevelCompleteFunc = engine::Event<>::Listener;
 
 class LevelCompleteManager : public engine::Component {
  public:
-  static inline LevelCompleteManager* instance = nullptr;
+  static inline RunScoped<LevelCompleteManager*> instance;
 
   engine::Event<> levelCompleteFuncEvent;
   engine::RoutineId LevelCompleteCor;

@@ -7,6 +7,8 @@
 #include "engine/device/haptics.hpp"
 #include "engine/device/random.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "game/core/game_currency_handler.hpp"
 #include "game/core/game_data.hpp"
 #include "game/core/game_manager.hpp"
@@ -49,7 +51,7 @@ void LevelManagerTrove::on_destroyed() {
 }
 
 void LevelManagerTrove::on_frame() {
-  auto* gm = GameManager::instance;
+  auto* gm = GameManager::instance.get();
   if (gm && gm->IsGamePlayState() && engine().input().key_down("O")) OpenNextArea();
 }
 
@@ -76,6 +78,13 @@ void LevelManagerTrove::set_camera_boundary(int area) {
   if (!cam || !holder || area < 0 || area >= static_cast<int>(holder->areaProps.areaColliders.size())) return;
   if (auto* collider = holder->areaProps.areaColliders[static_cast<std::size_t>(area)].get())
     cam->set_boundary(collider);
+  // Items on the area's lower edge can be panned above the item bar, where a tap reaches them.
+  const float screen_height = engine().screen().size().y;
+  if (auto* ui = UIManagerTrove::instance.get(); ui && ui->scrollRect && screen_height > 0)
+    if (auto* strip = engine::ui::rect_of(&ui->scrollRect->game_object())) {
+      const engine::Rect covered = strip->world_rect();
+      cam->covered_bottom = std::clamp((covered.y + covered.h) / screen_height, 0.f, 0.5f);
+    }
 }
 
 void LevelManagerTrove::fly_camera(engine::Vec3 target, double seconds, std::function<void()> landed) {
@@ -110,7 +119,7 @@ void LevelManagerTrove::LevelStart(AreaHolder* holderLocal) {
   if (auto* input = TouchInput.get()) input->draggable = true;
   prefs::ensure_int(progress_keys::latest_unlocked_area(level), 0);
   prefs::ensure_int(progress_keys::picked_items(level), 0);
-  auto* ui = UIManagerTrove::instance;
+  auto* ui = UIManagerTrove::instance.get();
   if (GameManager::current_mode() != GameMode::Regular) {
     if (ui) set_shown(ui->TutorialPanel, false);
     totalHiddenObjectsFound = 0;
@@ -168,7 +177,7 @@ void LevelManagerTrove::SetupLevel() {
   }
   holder->AreaUnlockedTill = last_open;
 
-  auto* ui = UIManagerTrove::instance;
+  auto* ui = UIManagerTrove::instance.get();
   if (ui) {
     ui->SetContentX(1150);
     ui->MoveContentX(1550, 0.01);
@@ -180,13 +189,16 @@ void LevelManagerTrove::SetupLevel() {
   set_camera_boundary(last_open);
   set_touch_input(false);
   engine::Ref<LevelManagerTrove> self(this);
-  fly_camera(area_camera_target(last_open), 2, [self] {
+  fly_camera(area_camera_target(last_open), 2, [self, regular] {
     if (!self) return;
     self->set_touch_input(true);
     if (prefs::get_int(progress_keys::TutorialPlayed, 0) == 0) {
       if (prefs::sound_on()) SoundsManager::Instance().PlayfirstZoomSound(SoundsManager::Instance().AS.get());
       self->SetCameraZoomMixMax(7, 9);
     }
+    // Stored finds that already reach the open area's threshold (a kill between the find and
+    // the area's opening, in builds that did not save them together) move on as that find would.
+    if (regular && self->totalHiddenObjectsFound >= self->maxHiddenObjectToFound) self->complete_threshold();
   });
   if (regular) {
     prefs::set_int(progress_keys::progress_total(level, isWordLevel), holder->areaProps.threshold(areas - 1));
@@ -266,7 +278,11 @@ void LevelManagerTrove::AddTickets() {
 // hook does nothing, and the compass tutorial only logs that it was asked for.
 void LevelManagerTrove::SetPowerupTutorialOnItemCollection() {}
 void LevelManagerTrove::PlayCompassTutorial() { engine::log::info("LevelManagerTrove.PlayCompassTutorial"); }
+// The compass tutorial's close control. The power-up buttons show from the next level start on
+// only once this key is set.
 void LevelManagerTrove::TutorialPlayedDone() {
-  prefs::set_int(progress_keys::TutorialPlayed, 1);
+  if (auto* ui = UIManagerTrove::instance.get())
+    if (auto* backdrop = ui->CompassTutPanel.panelBg.get()) backdrop->game_object().set_active(false);
+  prefs::set_int(PlayerPrefKeys::CompassTutorail, 1);
   prefs::save();
 }

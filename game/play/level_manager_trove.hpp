@@ -13,6 +13,7 @@
 #include "engine/world/camera_controller.hpp"
 #include "engine/world/pick.hpp"
 #include "engine/world/touch_input_controller.hpp"
+#include "game/core/run_scoped.hpp"
 
 class AreaHolder;
 
@@ -20,7 +21,7 @@ enum class GameStatus { PLAYING = 0, NEXT = 1 };
 
 class LevelManagerTrove : public engine::Component {
  public:
-  static inline LevelManagerTrove* instance = nullptr;
+  static inline RunScoped<LevelManagerTrove*> instance;
 
   engine::Ref<engine::world::CameraController> Cam;
   engine::Ref<engine::world::TouchInputController> TouchInput;
@@ -64,7 +65,7 @@ class LevelManagerTrove : public engine::Component {
   void SetStartFBEvent();
   void SetCompEvent();
   void VibrateIt();
-  void AddTickets();
+  static void AddTickets();
   void StartTutorial();
   void SetPowerupTutorialOnItemCollection();
   void PlayCompassTutorial();
@@ -83,6 +84,7 @@ class LevelManagerTrove : public engine::Component {
  private:
   void CheckSelectedHiddenObject(engine::GameObject& objtrans, engine::Vec3 pos);
   void checkAppericite();
+  void pay_full_meter();
   void check10thItem();
   void count_find_in_regular_mode(int level);
   void complete_threshold();

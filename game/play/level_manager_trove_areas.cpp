@@ -29,12 +29,15 @@ void LevelManagerTrove::CheckNextArea() {
   if (!holder) return;
   const int level = GameData::GetLevelNumber();
   const bool relaxing = holder->isRelaxingLevel;
-  auto* ui = UIManagerTrove::instance;
+  auto* ui = UIManagerTrove::instance.get();
   if (holder->AreaUnlockedTill < holder->areaProps.area_count() - 1) {
     if (!relaxing && ui) set_shown(ui->NewAreaPanle, true);
     set_touch_input(false);
     const std::string key = progress_keys::latest_unlocked_area(level);
     prefs::set_int(key, holder->AreaUnlockedTill + 1);
+    // Saved with the find that reached the threshold, so a kill now cannot resume the level in
+    // an area with nothing left to find.
+    prefs::save();
     holder->AreaUnlockedTill = prefs::get_int(key, 0);
     engine::log::info("AreaUnlockedTill:  " + std::to_string(holder->AreaUnlockedTill));
     if (auto* area = area_of(*holder, holder->AreaUnlockedTill)) area->SetFindables();
@@ -62,10 +65,10 @@ void LevelManagerTrove::CheckNextArea() {
     float delay = 1;
     if (relaxing) {
       if (prefs::sound_on()) SoundsManager::Instance().playRelaxingCompleteSound(SoundsManager::Instance().AS.get());
-      if (auto* complete = LevelCompleteManager::instance) complete->PlayBounceCelebration();
+      if (auto* complete = LevelCompleteManager::instance.get()) complete->PlayBounceCelebration();
       delay = 6.5f;
     }
-    if (auto* complete = LevelCompleteManager::instance) complete->LevelComplete(delay);
+    if (auto* complete = LevelCompleteManager::instance.get()) complete->LevelComplete(delay);
     if (service_calls::tuning::ForcedAds()) service_calls::show_interstitial("Default", "");
   }
   if (relaxing) OpenNextArea();
@@ -74,7 +77,7 @@ void LevelManagerTrove::CheckNextArea() {
 void LevelManagerTrove::OpenNextArea() {
   AreaHolder* holder = AreaHolderObj.get();
   if (!holder) return;
-  auto* ui = UIManagerTrove::instance;
+  auto* ui = UIManagerTrove::instance.get();
   if (ui) set_shown(ui->NewAreaPanle, false);
   const int area = holder->AreaUnlockedTill;
   set_camera_boundary(area);

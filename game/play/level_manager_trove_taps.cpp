@@ -19,6 +19,7 @@
 #include "game/play/sv_object_icon.hpp"
 #include "game/play/ui_manager_trove.hpp"
 #include "game/powerups/timer_compass.hpp"
+#include "game/rewards/currency_animation_handler.hpp"
 #include "game/rewards/daily_reward_manager.hpp"
 #include "game/rewards/events.hpp"
 
@@ -66,7 +67,7 @@ void LevelManagerTrove::OnPickItemLM(const engine::world::PickHit& hitInfo) {
   if (MagnifObj && MagnifObj.get() == item) {
     if (holder) set_shown(holder->MagnifyingCircle, false);
     MagnifObj = nullptr;
-    if (auto* compass = TimerCompass::instance) compass->EnableButtons();
+    if (auto* compass = TimerCompass::instance.get()) compass->EnableButtons();
   }
 
   CheckSelectedHiddenObject(*item, hitInfo.point);
@@ -74,7 +75,7 @@ void LevelManagerTrove::OnPickItemLM(const engine::world::PickHit& hitInfo) {
   const int level = GameData::GetLevelNumber();
   if (mode == GameMode::Regular) count_find_in_regular_mode(level);
   engine::log::info("Object found" + std::to_string(totalHiddenObjectsFound));
-  if (auto* ui = UIManagerTrove::instance) ui->ShowCounter(totalHiddenObjectsFound, maxHiddenObjectToFound);
+  if (auto* ui = UIManagerTrove::instance.get()) ui->ShowCounter(totalHiddenObjectsFound, maxHiddenObjectToFound);
   if (prefs::sound_on()) {
     SoundsManager& sounds = SoundsManager::Instance();
     if (checkForRelaxingLevel())
@@ -83,14 +84,14 @@ void LevelManagerTrove::OnPickItemLM(const engine::world::PickHit& hitInfo) {
       sounds.PlayTroveSound(sounds.clips.AssetFound_Trove);
   }
   if (totalHiddenObjectsFound >= maxHiddenObjectToFound) complete_threshold();
-  if (auto* missions = DailyRewardManager::instance) missions->Collect_Item();
+  if (auto* missions = DailyRewardManager::instance.get()) missions->Collect_Item();
 }
 
 void LevelManagerTrove::count_find_in_regular_mode(int level) {
   Events::DoFireOnGameTreasureBoxEnabled();
   prefs::set_int(progress_keys::total_found(level), totalHiddenObjectsFound);
   SetPowerupTutorialOnItemCollection();
-  if (auto* ui = UIManagerTrove::instance) {
+  if (auto* ui = UIManagerTrove::instance.get()) {
     const bool spinner = totalHiddenObjectsFound > service_calls::tuning::ItemsForSpinWheel() &&
                          service_calls::tuning::IsSpinnerEnable() && level == 0 &&
                          prefs::get_int(progress_keys::SpinnerGivenFirstTime, 0) == 0;
@@ -107,13 +108,13 @@ void LevelManagerTrove::count_find_in_regular_mode(int level) {
 void LevelManagerTrove::complete_threshold() {
   const GameMode mode = GameManager::current_mode();
   if (mode != GameMode::Regular) {
-    if (auto* complete = LevelCompleteManager::instance) complete->LevelComplete(1);
+    if (auto* complete = LevelCompleteManager::instance.get()) complete->LevelComplete(1);
     SetCompEvent();
-    if (auto* missions = DailyRewardManager::instance) {
+    if (auto* missions = DailyRewardManager::instance.get()) {
       if (mode == GameMode::Ch_Hard) missions->Hard_Chalange();
       if (mode == GameMode::CH_Special) missions->Special_Chalange();
     }
-    if (auto* compass = TimerCompass::instance) compass->StopCompass();
+    if (auto* compass = TimerCompass::instance.get()) compass->StopCompass();
   } else if (checkForRelaxingLevel()) {
     invoke_after(2, [this] { CheckNextArea(); });
   } else {
@@ -122,7 +123,7 @@ void LevelManagerTrove::complete_threshold() {
 }
 
 void LevelManagerTrove::CheckSelectedHiddenObject(GameObject& objtrans, engine::Vec3) {
-  auto* ui = UIManagerTrove::instance;
+  auto* ui = UIManagerTrove::instance.get();
   if (!ui) return;
   const auto& icons = ui->SV_IconList;
   const auto match = std::find_if(icons.begin(), icons.end(), [&](const engine::Ref<SV_ObjectIcon>& icon) {
@@ -186,11 +187,11 @@ void LevelManagerTrove::checkAppericite() {
   if (left <= 0) return;
   if (!service_calls::interstitial_cooldown_passed()) return;
   if (objectCounterForAds < service_calls::tuning::ItemCount()) return;
-  const auto* gm = GameManager::instance;
+  const auto* gm = GameManager::instance.get();
   if (since_install <= first_ad_after || (gm && gm->isChestTutorialPlaying) ||
       !service_calls::network_reachable())
     return;
-  auto* ui = UIManagerTrove::instance;
+  auto* ui = UIManagerTrove::instance.get();
   if (ui)
     if (auto* text = ui->ApperText.get())
       text->text = "Only " + std::to_string(left) + " are left to be found to unlock next area.";
@@ -212,15 +213,35 @@ void LevelManagerTrove::checkAppericite() {
             ->set_delay(0.5);
       }
     }
-    invoke_after(3, [] {
-      if (auto* bar = UIManagerTrove::instance) bar->CloseAppericiation();
-    });
   }
-  if (prefs::get_float(fill_key, 0) >= 1) {
-    engine::log::info("CurrencyAnimationHandler.playAnimation ticket");
+  // Also for a meter left full by a kill during its ticket's flight, which pays now.
+  invoke_after(3, [] {
+    if (auto* bar = UIManagerTrove::instance.get()) bar->CloseAppericiation();
+  });
+  if (prefs::get_float(fill_key, 0) >= 1) pay_full_meter();
+}
+
+// The full meter's ticket flies from the popup to the ticket counter and is paid when it lands.
+// The meter stays full in the store until then, so a kill during the flight pays the ticket at
+// the next popup instead of losing it.
+void LevelManagerTrove::pay_full_meter() {
+  engine::log::info("CurrencyAnimationHandler.playAnimation ticket");
+  auto pay = [] {
+    prefs::set_float(PlayerPrefKeys::AppericiatePanelFill, 0);
+    if (auto* ui = UIManagerTrove::instance.get())
+      if (auto* meter = ui->ticketFill.get()) {
+        // The fill the find started must not fill the meter again.
+        engine::tween::kill_target(meter);
+        meter->set_fill_amount(0);
+      }
     AddTickets();
-    prefs::set_float(fill_key, 0);
-    if (ui)
-      if (auto* meter = ui->ticketFill.get()) meter->set_fill_amount(0);
-  }
+  };
+  auto* flights = CurrencyAnimationHandler::instance.get();
+  if (!flights) return pay();
+  auto place = [](engine::ui::RectTransform* rect) { return rect ? rect->world_position() : engine::Vec2{}; };
+  const auto* ui = UIManagerTrove::instance.get();
+  engine::ui::RectTransform* from = flights->RewardPosition.get();
+  if (!from && ui && ui->ticketFill) from = ui->ticketFill->rect_transform();
+  flights->start_routine(
+      flights->playAnimation(place(from), place(flights->TicketTargetPos.get()), flights->Tickets, 1, pay));
 }

@@ -53,6 +53,7 @@ SV_ObjectIcon* ObjectPool::GetHiddenObject() {
 
 void ObjectPool::ReturnHiddenObject(SV_ObjectIcon& icon) {
   icon.game_object().set_active(false);
+  icon.ReturnToPool();
   if (auto* container = PoolContainer.get()) icon.game_object().set_parent(container);
   icon.game_object().set_name(returned_icon_name);
   free_hint_ = 0;
@@ -60,7 +61,10 @@ void ObjectPool::ReturnHiddenObject(SV_ObjectIcon& icon) {
 
 void ObjectPool::turnEveryHiddentFalse() {
   for (const auto& ref : HiddenObjects)
-    if (auto* icon = ref.get()) icon->game_object().set_active(false);
+    if (auto* icon = ref.get()) {
+      icon->game_object().set_active(false);
+      icon->ReturnToPool();
+    }
   free_hint_ = 0;
 }
 

@@ -10,12 +10,13 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/prefab/prefab.hpp"
+#include "game/core/run_scoped.hpp"
 
 class SV_ObjectIcon;
 
 class ObjectPool : public engine::Component {
  public:
-  static inline ObjectPool* Instance = nullptr;
+  static inline RunScoped<ObjectPool*> Instance;
 
   std::vector<engine::Ref<engine::GameObject>> SwordHitObjects, PoofObjects;
   std::vector<engine::Ref<SV_ObjectIcon>> HiddenObjects;

@@ -26,8 +26,9 @@ void SV_ObjectIcon::on_frame() {
   updateSibling();
 }
 
-// A pooled icon stands for nothing until the bar hands it out again.
-void SV_ObjectIcon::on_hidden() {
+void SV_ObjectIcon::on_hidden() { ReturnToPool(); }
+
+void SV_ObjectIcon::ReturnToPool() {
   TotalObjects = 0;
   settle_at_ = -1;
   setBackFalse();
@@ -36,7 +37,7 @@ void SV_ObjectIcon::on_hidden() {
 void SV_ObjectIcon::setIconProperties(const std::string& IconName, engine::SpritePtr IconSpr) {
   game_object().set_name(IconName);
   if (auto* label = nameText.get()) label->text = IconName;
-  const auto* level = LevelManagerTrove::instance;
+  const auto* level = LevelManagerTrove::instance.get();
   set_shown(textParent, !(level && level->checkForRelaxingLevel()));
   if (GameManager::current_mode() != GameMode::CH_Special)
     prefs::ensure_int(progress_keys::collected(GameData::GetLevelNumber(), IconName), 0);
@@ -62,7 +63,7 @@ void SV_ObjectIcon::updateSibling() {
 }
 
 void SV_ObjectIcon::objTapped() {
-  auto* scroller = contentViewHandlerForBottomBar::instance;
+  auto* scroller = contentViewHandlerForBottomBar::instance.get();
   auto* rect = objRectTransform ? objRectTransform.get() : engine::ui::rect_of(&game_object());
   if (scroller && rect) scroller->snapToPosition(*rect);
 }

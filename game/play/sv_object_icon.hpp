@@ -41,6 +41,9 @@ class SV_ObjectIcon : public engine::Component {
   void objTapped();
   void setBgTextAndPanel();
   void setBackFalse();
+  // Back in the pool: the icon stands for nothing until the bar hands it out again. Hiding does
+  // this too, but an icon handed out while the strip was hidden was never shown to be hidden.
+  void ReturnToPool();
 
  protected:
   void on_first_frame() override;

@@ -8,10 +8,11 @@
 #include "engine/ui/animator.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "game/core/run_scoped.hpp"
 
 class TutorialViews : public engine::Component {
  public:
-  static inline TutorialViews* instance = nullptr;
+  static inline RunScoped<TutorialViews*> instance;
 
   engine::Ref<engine::ui::Image> tutorialLogo;
   engine::Ref<engine::GameObject> TutInfoGp;

@@ -108,7 +108,7 @@ void TypewriterEffect::ShowNextString() {
 
 void TypewriterEffect::disableMyScript(double time) {
   StopdisableMyScriptCor();
-  if (auto* controller = LevelManagerTrove::instance) controller->isPlushpalIntroComplete = true;
+  if (auto* controller = LevelManagerTrove::instance.get()) controller->isPlushpalIntroComplete = true;
   closing_ = start_routine(DisableAfter(time));
 }
 

@@ -40,18 +40,19 @@ void UIManager::on_created() {
 void UIManager::on_first_frame() {
   AnimateGamePlayLevelNumber(header_shown_y, 1, Ease::Linear);
   AnimateCoinTextParent(header_shown_y, 1, Ease::Linear);
+  show_headers_with_level_screens();
   engine::Ref<UIManager> self(this);
   auto guarded = [self](void (UIManager::*fn)()) {
     return [self, fn] {
       if (auto* ui = self.get()) (ui->*fn)();
     };
   };
-  if (auto* gm = GameManager::instance) {
+  if (auto* gm = GameManager::instance.get()) {
     gm->gameStarFuncEvent.add(guarded(&UIManager::SetGameStartUI));
     gm->gameResetFuncEvent.add(guarded(&UIManager::SetGameResetUI));
   }
-  if (auto* over = GameOverManager::instance) over->gameOverFuncEvent.add(guarded(&UIManager::SetGameOverUI));
-  if (auto* complete = LevelCompleteManager::instance)
+  if (auto* over = GameOverManager::instance.get()) over->gameOverFuncEvent.add(guarded(&UIManager::SetGameOverUI));
+  if (auto* complete = LevelCompleteManager::instance.get())
     complete->levelCompleteFuncEvent.add(guarded(&UIManager::SetLevelCompleteUI));
 }
 
@@ -74,6 +75,9 @@ void UIManager::SetGameStartUI() {
   engine::game_time().set_time_scale(1);
   set_shown(MainMenuDialogue, false);
   set_shown(GamePlayDialogue, true);
+  // A level started after another one ended brings its title back.
+  AnimateGamePlayLevelNumber(header_shown_y, 1, Ease::Linear);
+  show_headers_with_level_screens();
 }
 
 void UIManager::SetGameResetUI() {
@@ -83,6 +87,7 @@ void UIManager::SetGameResetUI() {
   set_shown(GameOverDialogueHard, false);
   set_shown(LevelCompleteDialogue, false);
   AnimateGamePlayLevelNumber(header_shown_y, 1, Ease::Linear);
+  show_headers_with_level_screens();
 }
 
 void UIManager::SetLevelCompleteUI() {
@@ -90,6 +95,7 @@ void UIManager::SetLevelCompleteUI() {
   set_shown(MainMenuDialogue, false);
   set_shown(GamePlayDialogue, false);
   AnimateGamePlayLevelNumber(header_hidden_y, 1, Ease::Linear);
+  show_headers_with_level_screens();
 }
 
 void UIManager::SetGameOverUI() {
@@ -100,6 +106,7 @@ void UIManager::SetGameOverUI() {
   set_shown(GamePlayDialogue, false);
   AnimateGamePlayLevelNumber(header_hidden_y, 1, Ease::Linear);
   AnimateCoinTextParent(header_hidden_y, 1, Ease::Linear);
+  show_headers_with_level_screens();
 }
 
 void UIManager::SetNextFromLevelCompleteForAllModes() {
@@ -108,6 +115,17 @@ void UIManager::SetNextFromLevelCompleteForAllModes() {
   set_shown(GameOverDialogueSP, false);
   set_shown(GameOverDialogueHard, false);
   set_shown(LevelCompleteDialogue, false);
+  show_headers_with_level_screens();
+}
+
+// The headers sit beside the dialogues, so the balances stay in sight on the complete screen;
+// the home screen shows balances of its own.
+void UIManager::show_headers_with_level_screens() {
+  auto is_shown = [](const engine::Ref<engine::GameObject>& o) { return o && o->active_self(); };
+  const bool level_side = is_shown(GamePlayDialogue) || is_shown(LevelCompleteDialogue) ||
+                          is_shown(GameOverDialogueSP) || is_shown(GameOverDialogueHard);
+  if (auto* rect = CoinTextParent.get()) rect->game_object().set_active(level_side);
+  if (auto* rect = GamePlayLevelNumberParent.get()) rect->game_object().set_active(level_side);
 }
 
 void UIManager::AnimateGamePlayLevelNumber(float Ypos, float speed, Ease ease) {

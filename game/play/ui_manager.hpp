@@ -9,10 +9,11 @@
 #include "engine/tween/ease.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/run_scoped.hpp"
 
 class UIManager : public engine::Component {
  public:
-  static inline UIManager* instance = nullptr;
+  static inline RunScoped<UIManager*> instance;
 
   // Where a header rests on screen and where it hides above the top edge.
   static constexpr float header_shown_y = -250;
@@ -45,4 +46,5 @@ class UIManager : public engine::Component {
 
  private:
   engine::Event<int, int>::Id balances_listener_ = 0;
+  void show_headers_with_level_screens();
 };

@@ -88,7 +88,7 @@ void UIManagerTrove::TimeOfferMethod() {
 }
 
 void UIManagerTrove::OnrewardedCompleted() {
-  if (auto* missions = DailyRewardManager::instance) missions->Watch_RewardedAds();
+  if (auto* missions = DailyRewardManager::instance.get()) missions->Watch_RewardedAds();
 }
 
 void UIManagerTrove::on_destroyed() {
@@ -111,7 +111,7 @@ SV_ObjectIcon* UIManagerTrove::make_icon(const std::string& name) {
 }
 
 SV_ObjectIcon* UIManagerTrove::take_icon(const std::string& name) {
-  auto* pool = ObjectPool::Instance;
+  auto* pool = ObjectPool::Instance.get();
   if (!pool) return make_icon(name);
   SV_ObjectIcon* icon = pool->GetHiddenObject();
   if (!icon) return nullptr;
@@ -124,7 +124,7 @@ SV_ObjectIcon* UIManagerTrove::take_icon(const std::string& name) {
 void UIManagerTrove::return_icons() {
   auto* content = _container ? &_container->game_object() : hiddenObjectIconHolder.get();
   if (!content) return;
-  auto* pool = ObjectPool::Instance;
+  auto* pool = ObjectPool::Instance.get();
   const auto children = content->children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     auto* icon = (*it)->get_component<SV_ObjectIcon>();
@@ -140,7 +140,7 @@ void UIManagerTrove::PopulateHiddenObjectIcons(
   set_shown(scrollRect ? engine::Ref<engine::GameObject>(&scrollRect->game_object()) : nullptr, false);
   SV_IconList.clear();
   return_icons();
-  const auto* level = LevelManagerTrove::instance;
+  const auto* level = LevelManagerTrove::instance.get();
   const AreaHolder* area_holder = level ? level->AreaHolderObj.get() : nullptr;
   const bool separate_icons = area_holder && area_holder->isSeprateItemIcons;
   const bool strip_shown = GameManager::current_mode() != GameMode::CH_Special;
@@ -243,8 +243,8 @@ void UIManagerTrove::MoveContentX(float x, double seconds) {
 }
 
 void UIManagerTrove::leave_level() {
-  if (auto* compass = TimerCompass::instance) compass->StopCompass();
-  if (auto* ui = UIManager::instance) ui->SetNextFromLevelCompleteForAllModes();
+  if (auto* compass = TimerCompass::instance.get()) compass->StopCompass();
+  if (auto* ui = UIManager::instance.get()) ui->SetNextFromLevelCompleteForAllModes();
   set_shown(HomeUIPanels, true);
   set_shown(lowerBar_Buttons, true);
 }

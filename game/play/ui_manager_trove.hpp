@@ -13,6 +13,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/run_scoped.hpp"
 
 class AnimatdImage;
 class CoinFlyAnimation;
@@ -23,9 +24,15 @@ class Button;
 class ScrollRect;
 }  // namespace engine::ui
 
+// The compass tutorial's screen: its backdrop, the pretend compass button, the hand and the text.
+struct CompasTutorialItems {
+  engine::Ref<engine::ui::Image> panelBg;
+  engine::Ref<engine::GameObject> compasButton, compasHand, compasInfo;
+};
+
 class UIManagerTrove : public engine::Component {
  public:
-  static inline UIManagerTrove* instance = nullptr;
+  static inline RunScoped<UIManagerTrove*> instance;
 
   // Home screen.
   engine::Ref<engine::GameObject> HomeUIPanels;
@@ -55,6 +62,7 @@ class UIManagerTrove : public engine::Component {
   engine::Ref<engine::GameObject> NewAreaPanle;
   engine::Ref<engine::GameObject> TutorialPanel;
   engine::Ref<engine::GameObject> LowerBarButton;
+  CompasTutorialItems CompassTutPanel;
   engine::Ref<engine::GameObject> SpinWheelBtn, SpinWheelTutorial;
   engine::Ref<engine::GameObject> Appericiatepanel;
   engine::Ref<engine::ui::Text> ApperText;

@@ -12,12 +12,13 @@
 #include "engine/core/routine.hpp"
 #include "engine/prefab/prefab.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/core/run_scoped.hpp"
 
 class CurrencyAnimationHandler : public engine::Component {
  public:
   using Pool = std::vector<engine::Ref<engine::ui::RectTransform>>;
 
-  static inline CurrencyAnimationHandler* instance = nullptr;
+  static inline RunScoped<CurrencyAnimationHandler*> instance;
 
   static constexpr int coin_pool_size = 30, ticket_pool_size = 10, power_up_pool_size = 5;
   static constexpr double image_stagger = 0.04;

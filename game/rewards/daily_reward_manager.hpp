@@ -5,10 +5,11 @@
 #include <string>
 
 #include "engine/core/component.hpp"
+#include "game/core/run_scoped.hpp"
 
 class DailyRewardManager : public engine::Component {
  public:
-  static inline DailyRewardManager* instance = nullptr;
+  static inline RunScoped<DailyRewardManager*> instance;
 
   void Collect_Item();
   void Hard_Chalange();

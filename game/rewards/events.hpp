@@ -2,11 +2,12 @@
 // The static event hub between gameplay and the reward panels.
 
 #include "engine/core/event.hpp"
+#include "game/core/run_scoped.hpp"
 
 struct Events {
-  static inline engine::Event<> TreasureCartClicked;
-  static inline engine::Event<> InGameTreasureBoxEnabled;
-  static inline engine::Event<> GetRewardPanel;
+  static inline RunScoped<engine::Event<>> TreasureCartClicked;
+  static inline RunScoped<engine::Event<>> InGameTreasureBoxEnabled;
+  static inline RunScoped<engine::Event<>> GetRewardPanel;
 
-  static void DoFireOnGameTreasureBoxEnabled() { InGameTreasureBoxEnabled.invoke(); }
+  static void DoFireOnGameTreasureBoxEnabled() { InGameTreasureBoxEnabled->invoke(); }
 };

@@ -32,6 +32,7 @@
 #include "game/scenes/settings_builder.hpp"
 #include "game/scenes/tutorial_builder.hpp"
 #include "game/shell/daily_notification.hpp"
+#include "game/shell/safe_area_script.hpp"
 
 namespace {
 
@@ -54,7 +55,7 @@ ui::Button* home_button(GameObject& level) {
                            .icon = "emoji_house",
                            .face = kit::theme::primary,
                            .on_click = [] {
-                             if (auto* b = UIManagerTrove::instance) b->BackToHome();
+                             if (auto* b = UIManagerTrove::instance.get()) b->BackToHome();
                            }})
       .button;
 }
@@ -69,7 +70,7 @@ void build_power_up_buttons(GameObject& level, UIManagerTrove& bar) {
   bar.MagnifyBtn = &kit::icon_button(buttons, "MagnifyBtn",
                                      {.icon = "emoji_magnifier", .caption = "Magnify", .show_plus = true,
                                       .on_click = [] {
-                                        if (auto* c = LevelManagerTrove::instance) c->MagnifyHint();
+                                        if (auto* c = LevelManagerTrove::instance.get()) c->MagnifyHint();
                                       }})
                         .button->game_object();
   bar.CompasBtn =
@@ -94,7 +95,7 @@ void build_new_area_panel(GameObject& root, UIManagerTrove& bar) {
                            .title = "New area unlocked!",
                            .body = "More hidden items wait in the next part of the scene.",
                            .actions = {{"OpenButton", "Explore", [] {
-                                          if (auto* c = LevelManagerTrove::instance) c->OpenNextArea();
+                                          if (auto* c = LevelManagerTrove::instance.get()) c->OpenNextArea();
                                         }, kit::theme::go}}});
   kit::picture(popup.content->game_object(), "Picture", {.place = kit::fill(30), .sprite = "emoji_map"});
   bar.NewAreaPanle = &popup.panel->game_object();
@@ -155,6 +156,8 @@ UIManagerTrove* build_interface(engine::Engine& e) {
   bar->lowerBar_Buttons = build_home_tabs(root);
 
   auto* screen = kit::element(root, "LevelScreen", kit::fill());
+  // The level's buttons and bar keep clear of notches and system bars; the scene shows behind.
+  screen->game_object().add_component<SafeAreaScript>();
   // Drawn first: the home screen covers the level screen's buttons and bars while it shows.
   screen->game_object().set_as_first_sibling();
   GameObject& level = screen->game_object();

@@ -19,7 +19,7 @@ void wire_game_play(GameManager& manager, UIManagerTrove& bar, LevelManagerTrove
     if (ui) ui->OpenHome(tutorialPlayed);
   });
   manager.tutorialLevelRequested.add([] {
-    if (auto* starter = SimpleLevels_LevelManager::Instance) starter->SetTutorialLevel();
+    if (auto* starter = SimpleLevels_LevelManager::Instance.get()) starter->SetTutorialLevel();
   });
   // The manager's level list is read when asked, so a list swapped in later still answers.
   manager.latestUnlockedLevel = [gm] {

@@ -13,6 +13,7 @@
 #include "game/play/ui_manager_trove.hpp"
 #include "game/rewards/currency_animation_handler.hpp"
 #include "game/scenes/kit/kit.hpp"
+#include "game/shell/safe_area_script.hpp"
 #include "game/vfx/items_name_handler.hpp"
 
 namespace {
@@ -88,7 +89,7 @@ GameObject* build_game_over(GameObject& root, const std::string& name, const std
                            .title = title,
                            .body = "Time is up!",
                            .actions = {{"RetryButton", "Retry", [] {
-                                          if (auto* gm = GameManager::instance) gm->RetryBtn();
+                                          if (auto* gm = GameManager::instance.get()) gm->RetryBtn();
                                         }, kit::theme::go},
                                        {"HomeButton", "Home", [] {
                                           if (auto* b = bar_ref().get()) b->BackToHome();
@@ -159,13 +160,17 @@ void build_level_end(const LevelEndParts& parts) {
   flights->CompasImage = flight_image("emoji_compass", flyer);
   flights->TimerImage = flight_image("emoji_hourglass", flyer);
 
-  // The balances belong to the level screen; the home screen shows its own.
-  build_header(*parts.level_screen, *ui_manager, *flights);
+  // Beside the dialogues, so the balances stay on the complete screen (the home screen shows its
+  // own), and clear of notches.
+  auto* headers = kit::element(root, "Headers", kit::fill());
+  headers->game_object().add_component<SafeAreaScript>();
+  build_header(headers->game_object(), *ui_manager, *flights);
   ui_manager->LevelCompleteDialogue = build_level_complete(root, *flights);
   ui_manager->GameOverDialogueSP = build_game_over(root, "GameOverDialogueSP", "Challenge Over");
   ui_manager->GameOverDialogueHard = build_game_over(root, "GameOverDialogueHard", "Level Failed");
   if (parts.level_complete) parts.level_complete->relaxingCelebration = build_relaxing_end(root);
-  // The flights pass over every screen, so they are drawn last.
+  // The headers over the dialogues, and the flights, which pass over every screen, last.
+  headers->game_object().set_as_last_sibling();
   flights_layer->game_object().set_as_last_sibling();
 
   GameObject& managers = *parts.managers;

@@ -11,20 +11,12 @@
 
 namespace {
 
-// Lives with the run's engine, so a new run starts with the set-up still to do.
-struct NotificationSetUp {
-  bool done = false;
-};
-
 constexpr int default_importance = 3;
 
 }  // namespace
 
-bool DailyNotification::isOnceDone() { return engine::Engine::current().service<NotificationSetUp>().done; }
-
 void DailyNotification::on_first_frame() {
-  auto& setup = engine().service<NotificationSetUp>();
-  if (setup.done) return;
+  if (isOnceDone) return;
   auto& notifications = engine().service<sdk::NotificationService>();
   // The reminder is scheduled whatever the player answers; a refusal only keeps it from showing.
   notifications.request_permission(sdk::NotificationService::post_permission);
@@ -36,7 +28,7 @@ void DailyNotification::on_first_frame() {
     engine::log::info(std::string("Notification: Exception in Scheduling...") + e.what());
   }
   ScheduleCustom();
-  setup.done = true;
+  isOnceDone = true;
 }
 
 void DailyNotification::ScheduleCustom() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/component.hpp"
+#include "game/core/run_scoped.hpp"
 
 class DailyNotification : public engine::Component {
  public:
@@ -17,7 +18,7 @@ class DailyNotification : public engine::Component {
   std::string MessageText = "Your hidden items are waiting. Come back and find them all!";
 
   // Whether the set-up already ran in this run; a restart starts a new run.
-  static bool isOnceDone();
+  static inline RunScoped<bool> isOnceDone{false};
 
   void ScheduleCustom();
 

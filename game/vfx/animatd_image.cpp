@@ -3,7 +3,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
-#include "game/core/game_currency_handler.hpp"
+#include "game/core/find_coins.hpp"
 #include "game/core/prefs.hpp"
 #include "game/shell/sounds_manager.hpp"
 #include "game/play/sv_object_icon.hpp"
@@ -61,15 +61,20 @@ void AnimatdImage::rest() {
   }
 }
 
+void AnimatdImage::stay_grounded() {
+  rest();
+  find_coins::PayOne();
+}
+
 void AnimatdImage::AnimateFlyingImage(engine::Vec3 startPos, int iconNum) {
-  auto* bar = UIManagerTrove::instance;
-  if (!bar || iconNum < 0 || iconNum >= static_cast<int>(bar->SV_IconList.size())) return;
+  auto* bar = UIManagerTrove::instance.get();
+  if (!bar || iconNum < 0 || iconNum >= static_cast<int>(bar->SV_IconList.size())) return stay_grounded();
   engine::Ref<SV_ObjectIcon> icon = bar->SV_IconList[static_cast<std::size_t>(iconNum)];
-  if (!icon) return;
+  if (!icon) return stay_grounded();
   auto* target =
       icon->childImg ? icon->childImg->rect_transform() : engine::ui::rect_of(&icon->game_object());
   auto* rect = start_flight(startPos, icon->sprite);
-  if (!rect || !target) return;
+  if (!rect || !target) return stay_grounded();
   const int icon_count = static_cast<int>(bar->SV_IconList.size());
   engine::Ref<AnimatdImage> self(this);
   flight_ = screen_moves::move_to(*rect, *target, flight_seconds)->set_ease(Ease::InBack);
@@ -89,15 +94,15 @@ void AnimatdImage::AnimateFlyingImage(engine::Vec3 startPos, int iconNum) {
           if (auto* later = self.get()) later->changeElasticity();
         });
     }
-    GameCurrencyHandler::add_coins(1);
+    find_coins::PayOne();
   });
 }
 
 void AnimatdImage::AnimateFlyingImage_SpecialLevels(engine::Vec3 startPos, engine::SpritePtr itemSprite) {
-  auto* bar = UIManagerTrove::instance;
+  auto* bar = UIManagerTrove::instance.get();
   auto* counter = bar && bar->Sv_fillText ? bar->Sv_fillText->rect_transform() : nullptr;
   auto* rect = start_flight(startPos, std::move(itemSprite));
-  if (!rect || !counter) return;
+  if (!rect || !counter) return stay_grounded();
   engine::Ref<AnimatdImage> self(this);
   flight_ = screen_moves::move_to(*rect, *counter, flight_seconds)->set_ease(Ease::InBack);
   flight_->on_complete([self] {
@@ -105,11 +110,11 @@ void AnimatdImage::AnimateFlyingImage_SpecialLevels(engine::Vec3 startPos, engin
       me->flight_.reset();
       me->rest();
     }
-    auto* ui = UIManagerTrove::instance;
+    auto* ui = UIManagerTrove::instance.get();
     auto* gem = ui && ui->FlyingGem ? engine::ui::rect_of(ui->FlyingGem.get()) : nullptr;
     auto* goal = ui && ui->GemCounter ? engine::ui::rect_of(ui->GemCounter.get()) : nullptr;
     if (!gem || !goal) {
-      GameCurrencyHandler::add_coins(1);
+      find_coins::PayOne();
       return;
     }
     // One gem serves every find: one still flying lands (and pays) before it flies again.
@@ -118,12 +123,12 @@ void AnimatdImage::AnimateFlyingImage_SpecialLevels(engine::Vec3 startPos, engin
     engine::Ref<engine::GameObject> gem_object(&gem->game_object());
     screen_moves::move_to(*gem, *goal, gem_flight_seconds)->set_ease(Ease::InBack)->on_complete([gem_object] {
       if (auto* g = gem_object.get()) g->set_active(false);
-      GameCurrencyHandler::add_coins(1);
+      find_coins::PayOne();
     });
   });
 }
 
 void AnimatdImage::changeElasticity() {
-  if (auto* bar = UIManagerTrove::instance)
+  if (auto* bar = UIManagerTrove::instance.get())
     if (auto* scroll = bar->scrollRect.get()) scroll->elasticity = settled_elasticity;
 }

@@ -33,6 +33,9 @@ class AnimatdImage : public engine::Component {
  private:
   engine::ui::RectTransform* start_flight(engine::Vec3 startPos, engine::SpritePtr picture);
   void rest();
+  // A flight that cannot set off (its icon left the bar, or there is nothing to fly) still pays
+  // the find's coin.
+  void stay_grounded();
 
   engine::tween::TweenPtr flight_;
 };

@@ -10,7 +10,7 @@ void InfoImage::SetInfovalues(const std::string& collectedItemCount, const engin
   if (!text) return;
   // Sprite names are picture keys ("emoji_teddy"); the player reads them through the list of
   // friendly names, which hands back any name it does not know unchanged.
-  const auto* names = ItemsNameHandler::Instance;
+  const auto* names = ItemsNameHandler::Instance.get();
   const std::string shown = names ? names->GetStringFromList(name) : name;
   text->text = useSpriteName ? shown + "\n" + collectedItemCount : shown;
 }

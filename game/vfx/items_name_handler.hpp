@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "game/core/run_scoped.hpp"
 
 class ItemsNameHandler : public engine::Component {
  public:
-  static inline ItemsNameHandler* Instance = nullptr;
+  static inline RunScoped<ItemsNameHandler*> Instance;
 
   std::vector<std::string> allNames;
   std::map<std::string, std::string> displayNames;

@@ -25,6 +25,19 @@ TEST(FramePacingTest, VerticalSyncOutranksTheTargetFrameRate) {
   EXPECT_DOUBLE_EQ(engine::sdl::remaining_wait(0.02, 0.05), 0) << "a late frame waits not at all";
 }
 
+TEST(FramePacingTest, AScreenAtRestIsLookedAtLessOftenAfterHalfASecond) {
+  using engine::sdl::paced_interval;
+  struct Case {
+    double interval, rested, paced;
+  } cases[] = {
+      {1.0 / 60, 0, 1.0 / 60},   {1.0 / 60, 0.49, 1.0 / 60},  // just before the rest begins
+      {1.0 / 60, 0.5, 1.0 / 20}, {1.0 / 60, 30, 1.0 / 20},    // at rest
+      {1.0 / 10, 5, 1.0 / 10},                                // a slower target frame rate stays
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(paced_interval(c.interval, c.rested), c.paced) << c.interval << " after " << c.rested;
+}
+
 TEST(WindowSizeTest, OnlyWidthByHeightIsAccepted) {
   using engine::sdl::parse_window_size;
   EXPECT_EQ(parse_window_size("540x960"), std::make_pair(540, 960));

@@ -114,4 +114,38 @@ TEST_F(DesktopTest, F1ShowsTheDeveloperOverlayOverTheGame) {
   SDL_FreeSurface(after);
 }
 
+TEST_F(DesktopTest, AScreenAtRestIsShownAgainOnlyWhenSomethingChanges) {
+  desktop->atlas().finish(desktop->window().sdl_renderer());
+  frame();
+  frame();
+  const auto shown = desktop->presented();
+  for (int i = 0; i < 3; ++i) {
+    frame();
+    EXPECT_TRUE(desktop->resting());
+  }
+  EXPECT_EQ(desktop->presented(), shown) << "nothing changed: nothing is shown";
+
+  scene.title->text = "Find the hidden cats";
+  frame();
+  EXPECT_EQ(desktop->presented(), shown + 1) << "a change is shown on the next frame";
+  frame();
+  EXPECT_EQ(desktop->presented(), shown + 1);
+
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  push(exposed);
+  frame();
+  EXPECT_EQ(desktop->presented(), shown + 2) << "the window system lost the picture";
+
+  key(SDLK_F1);
+  frame();
+  frame();
+  EXPECT_EQ(desktop->presented(), shown + 4) << "the overlay is drawn every frame";
+  key(SDLK_F1);
+  frame();
+  frame();
+  EXPECT_EQ(desktop->presented(), shown + 5) << "once more without the overlay, then rest";
+}
+
 }  // namespace

@@ -151,8 +151,7 @@ TEST_P(RendererTest, AStillSceneLooksTheSameWhenItsPicturesAreKept) {
   scene = render_scene::build(engine, 300, true, 0.6f, renderer_variety);
   draw();  // the first frame draws every picture directly
   const std::vector<std::uint8_t> direct = pixels;
-  draw();
-  draw();  // by now the software renderer draws its kept pictures
+  for (int i = 0; i < 12; ++i) draw();  // by now the software renderer draws its kept pictures
   ASSERT_EQ(direct.size(), pixels.size());
   double difference = 0;
   for (std::size_t i = 0; i < pixels.size(); ++i) difference += std::abs(direct[i] - pixels[i]);

@@ -53,7 +53,10 @@ class LevelListTest : public ::testing::Test {
       engine::Engine::Batch batch(engine);
       auto* canvas = engine::ui::create_canvas(engine, "Canvas");
       root = &canvas->game_object();
-      home = &engine::ui::create_element(*root, "HomeUIPanels")->game_object();
+      // Full screen, as the game scene lays it out: the list's place is measured from its edges.
+      auto* panels = engine::ui::create_element(*root, "HomeUIPanels");
+      panels->stretch_to_parent();
+      home = &panels->game_object();
       list = build_home_screen(*home);
       auto* starter =
           engine.create("SimpleLevels_LevelManager", root)->add_component<SimpleLevels_LevelManager>();

@@ -21,7 +21,7 @@ TEST_F(LevelLoadingTest, ACachedPathIsAnsweredAtOnceAndOverlappingLoadsKeepOneAs
   engine.step(frame);
   ASSERT_EQ(answers.size(), 2u);
   EXPECT_EQ(answers[0], answers[1]);
-  EXPECT_EQ(ResourceLoader::Pool.size(), 1u);
+  EXPECT_EQ(ResourceLoader::Pool->size(), 1u);
   ResourceLoader::Load("levels/cutie_pie", [&](LevelAssetPtr a) { answers.push_back(a); });
   ASSERT_EQ(answers.size(), 3u);
   EXPECT_EQ(answers[2], answers[0]);
@@ -43,7 +43,7 @@ TEST_F(LevelLoadingTest, AMissingOrBrokenResourceGivesNoneAndIsLoadedAgainNextTi
     engine.step(frame);
     EXPECT_EQ(calls, 1) << path;
     EXPECT_EQ(got, nullptr) << path;
-    EXPECT_TRUE(ResourceLoader::Pool.count(path)) << path;
+    EXPECT_TRUE(ResourceLoader::Pool->count(path)) << path;
     EXPECT_EQ(ResourceLoader::GetResource(path), nullptr) << path;
   }
   std::ofstream(folder / "levels/late.json") << R"({"name": "late"})";

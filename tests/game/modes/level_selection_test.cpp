@@ -191,5 +191,17 @@ TEST_F(LevelListTest, TheScrollerGlidesTheChosenCardIntoViewOnTheConfiguredAxes)
   EXPECT_FLOAT_EQ(content.anchored_position.x, start_x);  // the list scrolls vertically only
 }
 
+// The list opens on the level the player plays next, however far down the list it is.
+TEST_F(LevelListTest, TheListFirstShowsWithTheCardToPlayNextInView) {
+  store().set_string("LevelOrderPrefs", shipped_order);
+  store().set_int("Level_Unlocked_", 6);
+  open_home();
+  for (int i = 0; i < 70; ++i) engine.step(frame);
+  const engine::Rect view = list->contentScript->viewport->world_rect();
+  const engine::Rect card = card_at(6).game_object().get_component<engine::ui::RectTransform>()->world_rect();
+  EXPECT_GE(card.y, view.y);
+  EXPECT_LE(card.y + card.h, view.y + view.h);
+}
+
 }  // namespace
 }  // namespace level_list_test

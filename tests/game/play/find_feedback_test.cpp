@@ -77,6 +77,32 @@ TEST_F(FindFeedbackTest, AReusedImageLandsItsEarlierFlightSoNoFindLosesItsCoin) 
   EXPECT_EQ(level().animPoolNum, 0);
 }
 
+// An area opening rebuilds the bar, possibly while a find's picture is still on its way; the
+// find keeps its coin whether its icon is still listed or not.
+TEST_F(FindFeedbackTest, ARebuiltBarNeverCostsAFindItsCoin) {
+  struct Case {
+    const char* name;
+    double rebuild_after;
+    bool icon_listed_again;
+  };
+  for (const Case& c : {Case{"before lift-off, listed", 0.05, true}, Case{"before lift-off, gone", 0.05, false},
+                        Case{"in flight, listed", lift_off + 0.3, true}, Case{"in flight, gone", lift_off + 0.3, false}}) {
+    SCOPED_TRACE(c.name);
+    const int before = coins();
+    const auto listed = holder().HiddenObjectList;
+    engine::GameObject* next = nullptr;
+    for (const auto& ref : listed)
+      if (ref && ref->active_self()) next = ref.get();
+    ASSERT_NE(next, nullptr);
+    tap(next);
+    run(c.rebuild_after);
+    bar().PopulateHiddenObjectIcons(c.icon_listed_again ? holder().HiddenObjectList : decltype(listed){});
+    run(landing);
+    EXPECT_EQ(coins(), before + 1);
+    bar().PopulateHiddenObjectIcons(holder().HiddenObjectList);
+  }
+}
+
 TEST_F(FindFeedbackTest, TheFirstTutorialKeepsThePopupAwayButStillFliesAndPays) {
   store().set_int("TutorialPlayed", 0);
   tap(item(0));

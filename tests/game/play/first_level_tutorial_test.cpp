@@ -36,8 +36,6 @@ class FirstLevelTutorialTest : public ::testing::Test {
     engine::log::add_sink(ring);
     engine.screen().set_size(1080, 1920);
     engine.service<engine::Resources>().set_root(content_dir());
-    ResourceLoader::Pool.clear();
-    GameManager::firstOpen = false;
     register_game_scenes(engine);
     engine.scenes().load("GamePlay");
     run(0.5);
@@ -94,14 +92,28 @@ TEST_F(FirstLevelTutorialTest, TeachesTwoItemsAndThenHandsTheGameBack) {
   EXPECT_FALSE(views().tutorialLogo->game_object().active_self());
   EXPECT_FALSE(holder().tutorailmask->active_self());
   level().isPlushpalIntroComplete = true;
-  run(2.6);
-  EXPECT_TRUE(holder().tutorailmask->active_self());
-  EXPECT_TRUE(holder().TutorailBG->active_self());
-  run(1.2);
-  EXPECT_TRUE(views().TutInfoGp->active_self());
-  EXPECT_FALSE(cam().enabled());  // pan and zoom off; taps still pick
-  run(2);
-  EXPECT_TRUE(views().TutInfoGpHand->active_self());
+  // Each step is checked just before and just after its moment (counted from the dialogue's
+  // close): the mask 2 s on, the tap info when the logo's 1-second fade that starts 0.5 s later
+  // ends, the hand 2.5 s after that fade began.
+  struct Moment {
+    const char* what;
+    double at;
+    std::function<bool()> shown;
+  };
+  const Moment moments[] = {
+      {"mask", 2, [&] { return holder().tutorailmask->active_self() && holder().TutorailBG->active_self(); }},
+      {"tap info", 2 + 0.5 + 1, [&] { return views().TutInfoGp->active_self(); }},
+      {"hand", 2 + 0.5 + 2.5, [&] { return views().TutInfoGpHand->active_self(); }},
+  };
+  double now = 0;
+  for (const Moment& m : moments) {
+    run(m.at - 0.1 - now);
+    EXPECT_FALSE(m.shown()) << m.what << " before " << m.at << " s";
+    run(0.2);
+    now = m.at + 0.1;
+    EXPECT_TRUE(m.shown()) << m.what << " after " << m.at << " s";
+  }
+  EXPECT_FALSE(cam().enabled());  // pan and zoom off since the tap info; taps still pick
   run(5);
   EXPECT_TRUE(views().TutInfoGpHand->active_self());  // until the first item is tapped
 

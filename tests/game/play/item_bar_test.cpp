@@ -82,6 +82,21 @@ TEST_F(ItemBarTest, SpecialLevelsKeepTheStripHiddenAndStoreNothing) {
   EXPECT_EQ(bar->SV_IconList.size(), 2u);
 }
 
+// An icon handed out while the strip is hidden is never shown, so hiding it on its return says
+// nothing to it; it must still come back standing for nothing.
+TEST_F(ItemBarTest, AnIconReturnedWithoutEverBeingShownStartsAtZeroNextTime) {
+  auto* gm = engine.create("GameManager")->add_component<GameManager>();
+  gm->gamemode = GameMode::CH_Special;
+  bar->PopulateHiddenObjectIcons(items({"cup", "cup", "cup"}));
+  SV_ObjectIcon* cup = icon("cup");
+  ASSERT_EQ(cup->TotalObjects, 3);
+  bar->PopulateHiddenObjectIcons(items({}));
+  EXPECT_EQ(cup->TotalObjects, 0);
+  bar->PopulateHiddenObjectIcons(items({"lamp"}));
+  EXPECT_EQ(icon("lamp"), cup);  // the same pool slot, handed out again
+  EXPECT_EQ(icon("lamp")->TotalObjects, 1);
+}
+
 class SmallPoolTest : public ItemBarTest {
  protected:
   SmallPoolTest() : ItemBarTest(2) {}

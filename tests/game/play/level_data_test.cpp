@@ -26,7 +26,7 @@ class LevelDataTest : public GameTest {
     std::filesystem::create_directories(folder / "levels");
     std::ofstream(folder / "levels/cutie_pie.json") << level;
     engine.service<engine::Resources>().set_root(folder);
-    ResourceLoader::Pool.clear();
+    ResourceLoader::Pool.get().clear();
   }
   ~LevelDataTest() override { std::filesystem::remove_all(folder); }
 

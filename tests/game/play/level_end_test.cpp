@@ -159,6 +159,30 @@ TEST_F(LevelEndTest, HomeFromTheCompleteScreenRemovesTheLevelAndShowsHome) {
   EXPECT_FALSE(shown(screens().LevelCompleteDialogue));
 }
 
+// The balances stay in sight on the complete screen; the level's "Find them!" header slides away
+// there and is back when the player starts another level from home.
+TEST_F(LevelEndTest, TheCompleteScreenKeepsTheCoinHeaderAndTheNextLevelGetsItsTitleBack) {
+  play_cutie_pie();
+  finish_level();
+  run(1.1);
+  ASSERT_TRUE(GameManager::instance->IsLevelCompleteState());
+  auto* coins = screens().CoinTextParent.get();
+  auto* title = screens().GamePlayLevelNumberParent.get();
+  run(1.1);
+  EXPECT_TRUE(coins->game_object().active_in_hierarchy());
+  EXPECT_NEAR(coins->anchored_position.y, UIManager::header_shown_y, 0.01);
+  EXPECT_NEAR(title->anchored_position.y, UIManager::header_hidden_y, 0.01);
+
+  bar().BackToHomeForNext();
+  run(0.5);
+  EXPECT_FALSE(coins->game_object().active_in_hierarchy());  // the home screen shows its own
+  SimpleLevels_LevelManager::Instance->SetlevelByCountSimple(1);  // played again
+  run(1.1);
+  EXPECT_TRUE(title->game_object().active_in_hierarchy());
+  EXPECT_NEAR(title->anchored_position.y, UIManager::header_shown_y, 0.01);
+  EXPECT_TRUE(coins->game_object().active_in_hierarchy());
+}
+
 TEST_F(LevelEndTest, HeadersHideAtCreationAndSlideInOverOneSecond) {
   play_cutie_pie();
   auto* header = screens().CoinTextParent.get();

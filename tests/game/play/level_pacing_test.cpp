@@ -2,10 +2,14 @@
 // counter of finds, the level analytics of each mode, and the frame animation of items.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/device/application.hpp"
 #include "engine/device/wall_clock.hpp"
 #include "game/play/env_object_to_find.hpp"
 #include "game/play/sprite_renderer_data.hpp"
+#include "game/rewards/currency_animation_handler.hpp"
+#include "sdk/remote_config/firebase_remote_config.hpp"
 #include "tests/game/support/game_fixture.hpp"
 
 namespace game_test {
@@ -63,6 +67,33 @@ TEST_F(LevelPacingTest, NoPopupBeforeTheTwentiethFindSinceInstallOrWithoutNetwor
   EXPECT_TRUE(bar().Appericiatepanel->active_self());
 }
 
+// The 19th find since install restarts the interstitial cool-down, so the 20th, the first that
+// may show the popup, shows it only once the cool-down has run again from the 19th.
+TEST_F(LevelPacingTest, TheCoolDownRestartsAtTheNineteenthFindAndThePopupMayComeAtTheTwentieth) {
+  constexpr int cool_down = 1000;
+  engine.service<sdk::FirebaseRemoteConfig>().set_defaults({{"SDK_adTimerInter", cool_down}}, {});
+  play_cutie_pie();
+  level().CheckNextArea();  // area 1 too, for items enough
+  level().OpenNextArea();
+  run(2.1);
+  std::size_t next = 0;
+  for (const int seconds_after_the_nineteenth : {cool_down - 1, cool_down + 1}) {
+    SCOPED_TRACE(seconds_after_the_nineteenth);
+    auto& clock = engine.service<engine::WallClock>();
+    store().set_int("ItemCoutForFirstAd", 18);
+    level().objectCounterForAds = 10;
+    level().maxHiddenObjectToFound = 50;
+    FirebaseManager::setTime1ForAds();  // a cool-down under way when the 19th find comes
+    clock.advance(std::chrono::seconds(cool_down / 2));
+    tap(item(next++));  // the 19th
+    EXPECT_FALSE(bar().Appericiatepanel->active_self());
+    clock.advance(std::chrono::seconds(seconds_after_the_nineteenth));
+    tap(item(next++));  // the 20th
+    EXPECT_EQ(bar().Appericiatepanel->active_self(), seconds_after_the_nineteenth > cool_down);
+    bar().CloseAppericiation();
+  }
+}
+
 TEST_F(LevelPacingTest, TheFifthPopupFillsTheTicketMeterAndPaysATicket) {
   store().set_int("ItemCoutForFirstAd", 30);
   store().set_float("AppericiatePanelFill", 0.8f);
@@ -71,8 +102,39 @@ TEST_F(LevelPacingTest, TheFifthPopupFillsTheTicketMeterAndPaysATicket) {
   level().maxHiddenObjectToFound = 50;
   find(item(0));
   EXPECT_TRUE(bar().Appericiatepanel->active_self());
+  // A ticket image flies to the ticket counter and pays when it lands.
+  const double lands = frame + CurrencyAnimationHandler::payment_delay(1);
+  run(lands - 0.05);
+  auto& flights = *CurrencyAnimationHandler::instance;
+  EXPECT_TRUE(std::any_of(flights.Tickets.begin(), flights.Tickets.end(),
+                          [](const auto& image) { return image && image->game_object().active_self(); }));
+  EXPECT_EQ(store().get_int("Tickets"), 0);
+  run(0.1);
+  EXPECT_EQ(store().get_int("Tickets"), 1);
+  EXPECT_EQ(bar().ticketFill->fill_amount(), 0);
+  EXPECT_FLOAT_EQ(store().get_float("AppericiatePanelFill"), 0);
+  EXPECT_FALSE(store().has_unsaved_changes());
+  // The meter's delayed fill from the find must not fill it again after the reset.
+  run(2.5);
+  EXPECT_EQ(bar().ticketFill->fill_amount(), 0);
+}
+
+// A kill while the ticket flew leaves the meter full in the store: the next popup pays it and
+// closes as usual.
+TEST_F(LevelPacingTest, AMeterLeftFullPaysItsTicketAtTheNextPopup) {
+  store().set_int("ItemCoutForFirstAd", 30);
+  store().set_float("AppericiatePanelFill", 1);
+  play_cutie_pie();
+  EXPECT_EQ(bar().ticketFill->fill_amount(), 0);
+  level().objectCounterForAds = 3;
+  level().maxHiddenObjectToFound = 50;
+  find(item(0));
+  EXPECT_TRUE(bar().Appericiatepanel->active_self());
+  run(1);
   EXPECT_EQ(store().get_int("Tickets"), 1);
   EXPECT_FLOAT_EQ(store().get_float("AppericiatePanelFill"), 0);
+  run(2.1);
+  EXPECT_FALSE(bar().Appericiatepanel->active_self());
 }
 
 TEST_F(LevelPacingTest, EveryTenthFindOfTheNewestLevelIsAMissionEvent) {

@@ -1,5 +1,8 @@
 // Playing a level: taps, stored finds, area progression, the level end and resuming.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "game/play/env_object_to_find.hpp"
 #include "game/play/sv_object_icon.hpp"
@@ -153,6 +156,68 @@ TEST_F(LevelPlayTest, ALevelLeftHalfWayResumesWithItsFindsHiddenAndItsCounter) {
   EXPECT_NEAR(level().Cam->transform().position().x, 20, 0.01);
 }
 
+// The find that completes an area and the opening of the next one reach the disk together: a kill
+// right after it resumes in the new area.
+TEST_F(LevelPlayTest, OpeningAnAreaIsSavedWithTheFindThatOpenedIt) {
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("findables-area-opening-" + std::to_string(::getpid()) + ".db");
+  std::filesystem::remove(file);
+  store().open(file);
+  play_cutie_pie();
+  tap(item(0));
+  tap(item(1));
+  const engine::store::SettingsStore on_disk(file);  // what a kill at this moment leaves
+  EXPECT_EQ(on_disk.get_int("totalHiddenObjectsFound Level 1"), 2);
+  EXPECT_EQ(on_disk.get_int("Level1LatestUnlockedArea"), 1);
+  std::filesystem::remove(file);
+}
+
+// A store whose finds already reach the open area's threshold (left so by a kill in an older
+// build) moves on once the level is set up, as the find itself would have.
+TEST_F(LevelPlayTest, AResumedLevelWhoseFindsReachItsThresholdMovesOn) {
+  play_cutie_pie();
+  tap(item(0));
+  tap(item(1));
+  store().set_int("Level1LatestUnlockedArea", 0);  // the opening the kill lost
+  store().save();
+  load_game_play();
+  SimpleLevels_LevelManager::Instance->SetlevelByCountSimple(1);
+  run(3.5);
+  EXPECT_TRUE(bar().NewAreaPanle->active_self());
+  EXPECT_EQ(holder().AreaUnlockedTill, 1);
+  EXPECT_EQ(store().get_int("Level1LatestUnlockedArea"), 1);
+  EXPECT_FALSE(store().has_unsaved_changes());
+  level().OpenNextArea();
+  EXPECT_EQ(bar().Sv_fillText->text, "2/4");
+  run(2.1);
+  tap(item(2));
+  EXPECT_EQ(bar().Sv_fillText->text, "3/4");
+}
+
+TEST_F(LevelPlayTest, AResumedLevelWhoseFindsReachTheLastThresholdCompletes) {
+  play_cutie_pie();
+  for (std::size_t i : {0u, 1u}) tap(item(i));
+  level().OpenNextArea();
+  run(2.1);
+  for (std::size_t i : {2u, 3u}) tap(item(i));
+  level().OpenNextArea();
+  run(2.1);
+  tap(item(5));
+  // The last find was stored; the kill came before the level's end was.
+  store().set_int(taken_key(*item(6)), 1);
+  store().set_int("totalHiddenObjectsFound Level 1", 6);
+  store().save();
+  set_mark();
+  load_game_play();
+  SimpleLevels_LevelManager::Instance->SetlevelByCountSimple(1);
+  run(3.5);
+  EXPECT_TRUE(logged("********level_Win*******_1"));
+  EXPECT_EQ(store().get_int("totalHiddenObjectsFound Level 1"), 0);
+  EXPECT_EQ(store().get_int("Level1Completed"), 1);
+  run(1.1);
+  EXPECT_TRUE(GameManager::instance->IsLevelCompleteState());
+}
+
 TEST_F(LevelPlayTest, AStoredAreaIndexBeyondTheLevelOpensOnlyItsAreas) {
   store().set_int("Level1LatestUnlockedArea", 9);
   play_cutie_pie();
@@ -196,6 +261,26 @@ TEST_F(LevelPlayTest, ARelaxingLevelMovesOnByItselfAndListsOnlyTheCurrentArea) {
   run(2.1);
   EXPECT_NEAR(level().Cam->transform().position().x, 20, 0.01);
   EXPECT_TRUE(level().TouchInput->enabled());
+}
+
+// Closing the compass tutorial records that the power-ups were taught, which is what shows their
+// buttons in every later level.
+TEST_F(LevelPlayTest, ClosingTheCompassTutorialHidesItAndShowsThePowerUpsFromThenOn) {
+  store().set_int("CompassTutorialPlayed", 0);
+  play_cutie_pie();
+  EXPECT_FALSE(bar().CompasBtn->active_self());
+  engine::GameObject* backdrop = engine.create("CompassTutorialBackdrop");
+  bar().CompassTutPanel.panelBg = backdrop->add_component<engine::ui::Image>();
+  level().TutorialPlayedDone();
+  EXPECT_FALSE(backdrop->active_self());
+  EXPECT_EQ(store().get_int("CompassTutorialPlayed"), 1);
+  EXPECT_EQ(store().get_int("TutorialPlayed"), 1);
+  EXPECT_FALSE(store().has_unsaved_changes());
+  load_game_play();
+  SimpleLevels_LevelManager::Instance->SetlevelByCountSimple(1);
+  run(0.1);
+  EXPECT_TRUE(bar().CompasBtn->active_self());
+  EXPECT_TRUE(bar().MagnifyBtn->active_self());
 }
 
 TEST(TakenKeyTest, ItemsOfOneKindUnderOneParentHaveKeysOfTheirOwn) {

@@ -45,7 +45,7 @@ TEST_F(DailyNotificationTest, TheFirstStartKeepsOneDailyReminderOnItsChannel) {
   EXPECT_EQ(channels[0].name, "DailyNotificationCH");
   EXPECT_EQ(channels[0].description, "Generic notifications");
   EXPECT_EQ(channels[0].importance, 3);
-  EXPECT_TRUE(DailyNotification::isOnceDone());
+  EXPECT_TRUE(DailyNotification::isOnceDone.get());
   EXPECT_TRUE(logged("Notification: Daily Notification Canceled."));
   EXPECT_TRUE(logged("Notification: Scheduled Success."));
 }
@@ -66,7 +66,7 @@ TEST_F(DailyNotificationTest, ABrokenServiceIsLoggedAndTheGameGoesOn) {
   EXPECT_TRUE(logged("Notification: Exception in Scheduling..."));
   EXPECT_TRUE(logged("Notification: Exception in Creating..."));
   EXPECT_FALSE(logged("Notification: Scheduled Success."));
-  EXPECT_TRUE(DailyNotification::isOnceDone());
+  EXPECT_TRUE(DailyNotification::isOnceDone.get());
   run(0.5);
 }
 
