@@ -52,7 +52,8 @@ GameObject* build_star_panel(GameObject& root, const std::string& name, Vec2 siz
   rating->NotNowBtn = card.actions[0];
   rating->NotNowButtonTxt = card.actions[0]->game_object().get_component_in_children<ui::Text>();
   rating->CloseBtn = close_button(panel);
-  build_heart(card.content->game_object(), {0, 90}, size.y > 900 ? 260 : 180);
+  // The low landscape card has room for the stars alone.
+  if (size.y > size.x) build_heart(card.content->game_object(), {0, 90}, 260);
   auto* stars = kit::row(card.content->game_object(), "Stars",
                          {.place = {.anchor = kit::at::bottom, .size = {5 * star_size + 4 * 20, star_size},
                                     .position = {0, star_size / 2 + 10}},
