@@ -15,6 +15,7 @@
 #include "apps/desktop_host.hpp"
 #include "apps/headless_demo.hpp"
 #include "apps/headless_host.hpp"
+#include "apps/log_commands.hpp"
 #include "backends/headless/scenario_runner.hpp"
 #include "engine/core/log.hpp"
 
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
   cli.add_flag("--fullscreen", desktop.window.fullscreen, "Start full screen");
   cli.add_option("--screenshot", desktop.screenshot, "Write a PNG of the game to FILE and quit");
   cli.add_option("--screenshot-after", desktop.screenshot_after, "Seconds to play before the screenshot");
+  findables::LogCommands log_commands;
+  findables::add_log_commands(cli, log_commands);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -79,6 +82,7 @@ int main(int argc, char** argv) {
     const int printed = cli.exit(e);
     return printed == 0 ? 0 : 2;
   }
+  if (auto code = findables::run_log_command(log_commands, std::cout, std::cerr)) return *code;
   for (const std::string& problem :
        {scenario_problem(script), seconds_problem("--demo-seconds", demo.seconds),
         seconds_problem("--screenshot-after", desktop.screenshot_after)}) {

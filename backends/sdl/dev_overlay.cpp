@@ -144,14 +144,9 @@ void DevOverlay::draw(Engine& engine, double frame_seconds, const FrameStats& st
 
   if (ImGui::CollapsingHeader("Analytics events")) {
     auto& probes = engine.service<Probes>();
-    if (probes.events_since && probes.last_event_seq) {
-      const std::uint64_t last = probes.last_event_seq();
-      const auto events = probes.events_since(last > shown_events ? last - shown_events : 0);
-      for (auto it = events.rbegin(); it != events.rend(); ++it) {
-        std::string line = it->service + " " + it->name;
-        for (const auto& [k, v] : it->params) line += " " + k + "=" + v;
-        ImGui::TextWrapped("%s", line.c_str());
-      }
+    if (probes.recent_event_lines) {
+      const auto lines = probes.recent_event_lines(shown_events);
+      for (auto it = lines.rbegin(); it != lines.rend(); ++it) ImGui::TextWrapped("%s", it->c_str());
     } else {
       ImGui::TextUnformatted("No analytics in this build");
     }

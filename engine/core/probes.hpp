@@ -25,6 +25,8 @@ struct Probes {
   // Events with seq greater than the given one, and the newest seq (for marks).
   std::function<std::vector<RecordedEvent>(std::uint64_t after)> events_since;
   std::function<std::uint64_t()> last_event_seq;
+  // The newest events as the event tools print them, one line each, oldest first.
+  std::function<std::vector<std::string>(std::size_t newest)> recent_event_lines;
   // Returns an error text, empty on success.
   std::function<std::string(const std::string& service, const std::string& key, const std::string& value)>
       set_remote;

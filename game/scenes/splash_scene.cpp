@@ -15,6 +15,7 @@
 #include "game/ads/orvanta.hpp"
 #include "game/scenes/kit/kit.hpp"
 #include "game/services/byte_brew_helper.hpp"
+#include "game/services/fb_init.hpp"
 #include "game/services/firebase_manager.hpp"
 #include "game/services/orvanta_apps_flyer.hpp"
 #include "game/services/set_firebase_defaults.hpp"
@@ -104,6 +105,8 @@ void build_run_long_objects(engine::Engine& e) {
   apps_flyer->set_active(false);
   apps_flyer->add_component<Orvanta_AppsFlyer>();
   orvanta->AppsFlyerObj = apps_flyer;
+
+  e.create("FBInit")->add_component<FBInit>();
 
   GameObject* tuning = e.create("SetFirebaseDefaults");
   e.keep_across_loads(tuning);

@@ -10,15 +10,12 @@
 #include "engine/device/application.hpp"
 #include "game/ads/orvanta.hpp"
 #include "game/services/analytics_names.hpp"
+#include "game/services/analytics_reach.hpp"
 #include "sdk/bytebrew/bytebrew.hpp"
 
 namespace {
 
 engine::Ref<ByteBrewHelper> live_helper;
-
-void bb_log(const std::string& text) { engine::log::info("Orvanta BB:: " + text); }
-
-sdk::ByteBrew& service() { return engine::current_engine().service<sdk::ByteBrew>(); }
 
 }  // namespace
 
@@ -29,15 +26,15 @@ bool ByteBrewHelper::switched_off() const {
   return orvanta && !orvanta->EnableByteBrew;
 }
 
-std::string ByteBrewHelper::current_day() const {
-  const Orvanta* orvanta = Orvanta::instance_or_null();
-  return std::to_string(orvanta ? orvanta->UserDayPlayingTheGame : 0);
+void ByteBrewHelper::restart_level_timer() {
+  LevelStartTime = engine().service<engine::WallClock>().now_local();
+  level_start_real_seconds_ = engine().time().realtime_since_startup();
 }
 
 void ByteBrewHelper::on_created() {
-  LevelStartTime = engine().service<engine::WallClock>().now_local();
+  restart_level_timer();
   if (switched_off()) {
-    bb_log("Bytebrew is DISABLED from Orvanta Prefab, Make sure you have enabled it before using. Awake");
+    analytics_reach::bb_log("Bytebrew is DISABLED from Orvanta Prefab, Make sure you have enabled it before using. Awake");
     return;
   }
   if (live_helper && live_helper.get() != this) {
@@ -56,33 +53,33 @@ void ByteBrewHelper::on_destroyed() {
 void ByteBrewHelper::on_first_frame() {
   if (!is_instance_) return;
   if (switched_off()) {
-    bb_log("Bytebrew is DISABLED from Orvanta Prefab, Make sure you have enabled it before using Start.");
+    analytics_reach::bb_log("Bytebrew is DISABLED from Orvanta Prefab, Make sure you have enabled it before using Start.");
     return;
   }
   try {
-    service().initialize();
+    analytics_reach::bytebrew().initialize();
     fetchByteBrewRemoteConfig();
   } catch (const std::exception& e) {
-    bb_log(fmt::format("Error in BB Start {}", e.what()));
+    analytics_reach::bb_log(fmt::format("Error in BB Start {}", e.what()));
   }
 }
 
 void ByteBrewHelper::fetchByteBrewRemoteConfig() {
   try {
     if (switched_off()) {
-      bb_log("Bytebrew is DISABLED from Orvanta Prefab. Enable it before using. FetchByteBrew");
+      analytics_reach::bb_log("Bytebrew is DISABLED from Orvanta Prefab. Enable it before using. FetchByteBrew");
       return;
     }
     if (isByteBrewInitialized()) {
-      bb_log("Fetching Byte Brew Remote Values");
-      service().remote_configs_updated([self = engine::Ref<ByteBrewHelper>(this)] {
+      analytics_reach::bb_log("Fetching Byte Brew Remote Values");
+      analytics_reach::bytebrew().remote_configs_updated([self = engine::Ref<ByteBrewHelper>(this)] {
         if (self) self->on_remote_configs_updated();
       });
       if (CR_retryConfig) stop_routine(CR_retryConfig);
       CR_retryConfig = {};
       return;
     }
-    bb_log("Remote fetch failed. Retrying...");
+    analytics_reach::bb_log("Remote fetch failed. Retrying...");
     const bool online = engine().service<engine::Application>().internet_reachability() !=
                         engine::NetworkReachability::NotReachable;
     if (online && retryCounter < max_retries) {
@@ -91,7 +88,7 @@ void ByteBrewHelper::fetchByteBrewRemoteConfig() {
       CR_retryConfig = start_routine(retry_after_delay());
     }
   } catch (const std::exception& e) {
-    bb_log(fmt::format("Error in fetchByteBrewRemoteConfig: {}", e.what()));
+    analytics_reach::bb_log(fmt::format("Error in fetchByteBrewRemoteConfig: {}", e.what()));
   }
 }
 
@@ -102,17 +99,17 @@ engine::Routine ByteBrewHelper::retry_after_delay() {
 }
 
 void ByteBrewHelper::on_remote_configs_updated() {
-  bb_log("Byte Brew Update Started");
+  analytics_reach::bb_log("Byte Brew Update Started");
   if (customRemoteValuesMethod)
     customRemoteValuesMethod();
   else
-    bb_log("Bytebrew Remote Values are not set.");
-  bb_log("Byte Brew Update End");
+    analytics_reach::bb_log("Bytebrew Remote Values are not set.");
+  analytics_reach::bb_log("Byte Brew Update End");
 }
 
 void ByteBrewHelper::setRemoteConfigOnSuccess(std::function<void()> SuccessMethod) {
   if (switched_off()) {
-    bb_log(
+    analytics_reach::bb_log(
         "Bytebrew is DISABLED from Orvanta Prefab, Make sure you have enabled it before using "
         "setRemoteConfigOnSuccess.");
     return;
@@ -122,39 +119,38 @@ void ByteBrewHelper::setRemoteConfigOnSuccess(std::function<void()> SuccessMetho
 
 bool ByteBrewHelper::isByteBrewInitialized() {
   if (switched_off()) {
-    bb_log(
+    analytics_reach::bb_log(
         "Bytebrew is DISABLED from Orvanta Prefab, Make sure you have enabled it before using. "
         "isByteBrewInitialized");
     return false;
   }
-  if (service().is_initialized()) return true;
-  service().initialize();
+  if (analytics_reach::bytebrew().is_initialized()) return true;
+  analytics_reach::bytebrew().initialize();
   return false;
 }
 
 void ByteBrewHelper::logEvent(const std::string&) {
   if (switched_off())
-    bb_log("Bytebrew is DISABLED from Orvanta Prefab, Make sure you have enabled it before using. LogEvent");
+    analytics_reach::bb_log("Bytebrew is DISABLED from Orvanta Prefab, Make sure you have enabled it before using. LogEvent");
 }
 
 void ByteBrewHelper::logCustomEvent(const std::string& eventName, const std::string& parameterName,
                                     const std::string& parameterValue) {
   try {
     if (switched_off()) {
-      bb_log(
+      analytics_reach::bb_log(
           "Bytebrew is DISABLED from Orvanta Prefab, Make sure you have enabled it before using. "
           "logCustomEvent");
       return;
     }
-    service().new_custom_event(eventName, {{parameterName, parameterValue}});
+    analytics_reach::bytebrew().new_custom_event(eventName, {{parameterName, parameterValue}});
   } catch (const std::exception& e) {
-    bb_log(fmt::format("Error in BB logCustomEvent {}", e.what()));
+    analytics_reach::bb_log(fmt::format("Error in BB logCustomEvent {}", e.what()));
   }
 }
 
 double ByteBrewHelper::TimeTakenInSeconds() const {
-  const auto now = engine().service<engine::WallClock>().now_local();
-  return static_cast<double>((now - LevelStartTime).count());
+  return engine().time().realtime_since_startup() - level_start_real_seconds_;
 }
 
 void ByteBrewHelper::logLevelProgression(FirebaseManager::LevelStatus levelStatus,
@@ -163,7 +159,7 @@ void ByteBrewHelper::logLevelProgression(FirebaseManager::LevelStatus levelStatu
   using Status = FirebaseManager::LevelStatus;
   try {
     if (switched_off()) {
-      bb_log(
+      analytics_reach::bb_log(
           "Bytebrew is DISABLED from Orvanta Prefab, Make sure you have enabled it before using. "
           "loglevelProgression");
       return;
@@ -179,35 +175,35 @@ void ByteBrewHelper::logLevelProgression(FirebaseManager::LevelStatus levelStatu
       return;
     }
     if (levelStatus == Status::LevelStart) {
-      LevelStartTime = engine().service<engine::WallClock>().now_local();
+      restart_level_timer();
       ResetAds();
-      service().new_custom_event("LevelStart",
-                                 {{"LevelNo", number}, {"LevelType", type}, {"CurrentDay", current_day()}});
-      service().new_progression_event(sdk::ProgressionType::Started, type, number);
-      bb_log(status + " : " + type + " : " + number);
+      analytics_reach::bytebrew().new_custom_event("LevelStart",
+                                 {{"LevelNo", number}, {"LevelType", type}, {"CurrentDay", analytics_reach::current_day()}});
+      analytics_reach::bytebrew().new_progression_event(sdk::ProgressionType::Started, type, number);
+      analytics_reach::bb_log(status + " : " + type + " : " + number);
       return;
     }
     const std::string seconds = fmt::format("{}", TimeTakenInSeconds());
-    std::map<std::string, std::string> params{{"LevelNo", number},
-                                              {"LevelType", type},
-                                              {"TimeTaken", seconds},
-                                              {"InterWatched", std::to_string(totalInterestitialAds)},
-                                              {"RVWatched", std::to_string(totalRewardedVideoAds)},
-                                              {"CurrentDay", current_day()}};
+    sdk::EventParams params{{"LevelNo", number},
+                            {"LevelType", type},
+                            {"TimeTaken", seconds},
+                            {"InterWatched", std::to_string(totalInterestitialAds)},
+                            {"RVWatched", std::to_string(totalRewardedVideoAds)}};
     std::string line = fmt::format("{} : {} : {} : {}Sec : {}INT : {}RV", status, type, number, seconds,
                                    totalInterestitialAds, totalRewardedVideoAds);
     if (levelStatus == Status::LevelFailed) {
-      params["FailReason"] = member_name(levelFailReason);
+      params.emplace_back("FailReason", member_name(levelFailReason));
       line += " : " + member_name(levelFailReason);
     }
-    service().new_custom_event(status, params);
+    params.emplace_back("CurrentDay", analytics_reach::current_day());
+    analytics_reach::bytebrew().new_custom_event(status, params);
     if (levelStatus == Status::LevelFailed)
-      service().new_progression_event(sdk::ProgressionType::Failed, type, number);
+      analytics_reach::bytebrew().new_progression_event(sdk::ProgressionType::Failed, type, number);
     if (levelStatus == Status::LevelComplete)
-      service().new_progression_event(sdk::ProgressionType::Completed, type, number);
-    bb_log(line);
+      analytics_reach::bytebrew().new_progression_event(sdk::ProgressionType::Completed, type, number);
+    analytics_reach::bb_log(line);
   } catch (const std::exception& e) {
-    bb_log(fmt::format("Error in BB LogProgression {}", e.what()));
+    analytics_reach::bb_log(fmt::format("Error in BB LogProgression {}", e.what()));
   }
 }
 
@@ -215,29 +211,29 @@ void ByteBrewHelper::logPowerUpUsage(FirebaseManager::PowerUpNames powerUpNameSt
                                      const std::string& powerUpNameAsPerGame) {
   try {
     if (switched_off()) {
-      bb_log(
+      analytics_reach::bb_log(
           "Bytebrew is DISABLED from Orvanta Prefab, Make sure you have enabled it before using. logPowerUp");
       return;
     }
     if (!isByteBrewInitialized()) {
-      bb_log("Bytebrew has issues cannot log Event PowerUp.");
+      analytics_reach::bb_log("Bytebrew has issues cannot log Event PowerUp.");
       return;
     }
     const FirebaseManager& fm = FirebaseManager::Instance();
-    service().new_custom_event("PowerUpUsed", {{"StandardPowerUpName", member_name(powerUpNameStandardized)},
+    analytics_reach::bytebrew().new_custom_event("PowerUpUsed", {{"StandardPowerUpName", member_name(powerUpNameStandardized)},
                                                {"LevelNo", std::to_string(fm.currentLevelNumber)},
                                                {"LevelType", fm.currentLevelType},
                                                {"GamePowerUpName", powerUpNameAsPerGame},
-                                               {"CurrentDay", current_day()}});
+                                               {"CurrentDay", analytics_reach::current_day()}});
   } catch (const std::exception& e) {
-    bb_log(fmt::format("Error in BB LogPowerUp {}", e.what()));
+    analytics_reach::bb_log(fmt::format("Error in BB LogPowerUp {}", e.what()));
   }
 }
 
 void ByteBrewHelper::AdWatched(FirebaseManager::AdFormats format) {
   using F = FirebaseManager::AdFormats;
   if (switched_off()) {
-    bb_log("Bytebrew is DISABLED from Orvanta Prefab, Make sure you have enabled it before using AdWatched.");
+    analytics_reach::bb_log("Bytebrew is DISABLED from Orvanta Prefab, Make sure you have enabled it before using AdWatched.");
     return;
   }
   if (format == F::RewardedVideo || format == F::RewardedInterestitial)
@@ -248,7 +244,7 @@ void ByteBrewHelper::AdWatched(FirebaseManager::AdFormats format) {
 
 void ByteBrewHelper::ResetAds() {
   if (switched_off()) {
-    bb_log("Bytebrew is DISABLED from Orvanta Prefab, Make sure you have enabled it before using. ResetAds");
+    analytics_reach::bb_log("Bytebrew is DISABLED from Orvanta Prefab, Make sure you have enabled it before using. ResetAds");
     return;
   }
   totalInterestitialAds = 0;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -30,8 +31,16 @@ class ByteBrewHelper : public engine::Component {
                            int LevelNumber, FirebaseManager::LevelFailReason levelFailReason);
   void logPowerUpUsage(FirebaseManager::PowerUpNames powerUpNameStandardized,
                        const std::string& powerUpNameAsPerGame);
+  void logAdmobData(FirebaseManager::AdStatus adStatus, FirebaseManager::AdFormats adFormat,
+                    const std::string& placeholderName, const std::string& subPlaceholder,
+                    const std::optional<sdk::AdMobPaidValue>& adValue);
+  void logMaxAdData(FirebaseManager::AdStatus adStatus, FirebaseManager::AdFormats adFormat,
+                    const std::string& placeholderName, const std::string& subPlaceholder,
+                    const std::optional<sdk::MaxAdInfo>& adInfo);
   void AdWatched(FirebaseManager::AdFormats format);
   void ResetAds();
+  // Measured on the game's real-time clock, not the wall clock: setting the device's time back or
+  // forward mid-level must not make a level take negative or years of seconds.
   double TimeTakenInSeconds() const;
 
   int retryCounter = 0;
@@ -52,8 +61,11 @@ class ByteBrewHelper : public engine::Component {
 
  private:
   bool switched_off() const;
+  bool can_send_ad_data(const char* disabled_line, const char* not_initialised_line);
+  void count_paid_impression(FirebaseManager::AdFormats format, const std::string& placeholderName);
+  void restart_level_timer();
   void on_remote_configs_updated();
   engine::Routine retry_after_delay();
-  std::string current_day() const;
   bool is_instance_ = false;
+  double level_start_real_seconds_ = 0;
 };

@@ -10,18 +10,12 @@
 #include "engine/core/log.hpp"
 #include "game/ads/orvanta.hpp"
 #include "game/services/analytics_names.hpp"
+#include "game/services/analytics_reach.hpp"
 #include "game/services/byte_brew_helper.hpp"
 #include "game/services/firebase_manager.hpp"
 #include "game/services/orvanta_apps_flyer.hpp"
-#include "sdk/analytics/analytics_senders.hpp"
 
 namespace {
-
-sdk::FirebaseAnalytics& firebase_analytics() {
-  return engine::current_engine().service<sdk::FirebaseAnalytics>();
-}
-
-std::string current_day() { return std::to_string(Orvanta::Instance().UserDayPlayingTheGame); }
 
 bool firebase_custom_logs_on() { return Orvanta::Instance().enableFirebaseLogs; }
 
@@ -31,7 +25,7 @@ void FirebaseManager::logEvent(const std::string& eventName) {
   try {
     if (ByteBrewHelper* bb = ByteBrewHelper::Instance()) bb->logEvent(eventName);
     if (_FirebaseOkToUse) {
-      firebase_analytics().log_event(eventName);
+      analytics_reach::firebase().log_event(eventName);
       log("[Firebase] Event Logged: " + eventName);
     } else {
       log("[Firebase] Firebase is not ready for analytics logging.");
@@ -50,10 +44,10 @@ void FirebaseManager::logEventWithIntValueParameter(const std::string& eventName
     if (!_FirebaseOkToUse) {
       log("[Firebase] Firebase is not ready for analytics logging.");
     } else if (parameterName.empty()) {
-      firebase_analytics().log_event(eventName);
+      analytics_reach::firebase().log_event(eventName);
       log("[Firebase] Event Logged (without parameters): " + eventName);
     } else {
-      firebase_analytics().log_event(eventName, {{parameterName, std::to_string(parameterValue)}});
+      analytics_reach::firebase().log_event(eventName, {{parameterName, static_cast<long long>(parameterValue)}});
       log(fmt::format("[Firebase] Parameterized Event Logged: {} | {} = {}", eventName, parameterName,
                       parameterValue));
     }
@@ -73,10 +67,10 @@ void FirebaseManager::LogEventWithStringValueParameter(const std::string& eventN
     if (!_FirebaseOkToUse) {
       log("[Firebase] Firebase is not ready for analytics logging.");
     } else if (parameterName.empty() || parameterValue.empty()) {
-      firebase_analytics().log_event(eventName);
+      analytics_reach::firebase().log_event(eventName);
       log("[Firebase] Event Logged (without parameters): " + eventName);
     } else {
-      firebase_analytics().log_event(eventName, {{parameterName, parameterValue}});
+      analytics_reach::firebase().log_event(eventName, {{parameterName, parameterValue}});
       log("[Firebase] Parameterized Event Logged: " + eventName + " | " + parameterName + " = " +
           parameterValue);
     }
@@ -105,10 +99,10 @@ void FirebaseManager::logLevelProgression(LevelStatus levelStatus, LevelType lev
     } else if (!firebase_custom_logs_on()) {
       log("Firebase Custom Logs are Disabled, Cannot Log Progression Event to Firebase.");
     } else {
-      firebase_analytics().log_event(status, {{"LevelType", type},
-                                              {"LevelNo", std::to_string(LevelNumber)},
+      analytics_reach::firebase().log_event(status, {{"LevelType", type},
+                                              {"LevelNo", static_cast<long long>(LevelNumber)},
                                               {"LevelFailReason", reason},
-                                              {"CurrentDay", current_day()}});
+                                              {"CurrentDay", analytics_reach::current_day()}});
     }
   } catch (const std::exception& e) {
     log(std::string("Exception while logging progressions ") + e.what());
@@ -127,8 +121,8 @@ void FirebaseManager::logPowerUpUsage(PowerUpNames powerUpNameStandardized,
     if (!firebase_custom_logs_on()) {
       engine::log::info("Firebase Custom Logs are disabled. No custom event will be logged.");
     } else if (_FirebaseOkToUse) {
-      firebase_analytics().log_event("PowerUpUsed", {{"LevelType", currentLevelType},
-                                                     {"LevelNo", std::to_string(currentLevelNumber)},
+      analytics_reach::firebase().log_event("PowerUpUsed", {{"LevelType", currentLevelType},
+                                                     {"LevelNo", static_cast<long long>(currentLevelNumber)},
                                                      {"StandardPowerUpName", standard},
                                                      {"GamePowerUpName", powerUpNameAsPerGame}});
     } else {

@@ -4,10 +4,12 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/device/wall_clock.hpp"
+#include "sdk/ads/paid_records.hpp"
 
 namespace engine {
 class Engine;
@@ -75,6 +77,9 @@ class FirebaseManager {
 
   explicit FirebaseManager(engine::Engine& engine);
 
+  // An AdMob paid value in currency units, narrowed to single precision as the ad reports send it.
+  static float micros_to_units(std::int64_t micros) { return static_cast<float>(micros) / 1000000.0f; }
+
   static FirebaseManager& Instance();
 
   // Starts the service: dependency check, defaults, fetch and activation, each answered later.
@@ -107,6 +112,12 @@ class FirebaseManager {
   void logLevelProgression(LevelStatus levelStatus, LevelType levelType, int LevelNumber,
                            LevelFailReason levelFailReason);
   void logPowerUpUsage(PowerUpNames powerUpNameStandardized, const std::string& powerUpNameAsPerGame);
+  // The placement arrives as its member name: the facade's placement enumeration is declared in a
+  // header that builds on this one.
+  void logAdmobData(AdStatus adStatus, AdFormats adFormat, const std::string& placeholderName,
+                    const std::string& subPlaceholder, const std::optional<sdk::AdMobPaidValue>& adValue);
+  void logMaxAdData(AdStatus adStatus, AdFormats adFormat, const std::string& placeholderName,
+                    const std::string& subPlaceholder, const std::optional<sdk::MaxAdInfo>& adInfo);
 
   // Switches copied from the ads configuration.
   bool logAdRequests = false;

@@ -8,7 +8,8 @@
 #include "engine/json/outside.hpp"
 #include "game/ads/orvanta.hpp"
 #include "game/services/analytics_names.hpp"
-#include "sdk/analytics/analytics_senders.hpp"
+#include "sdk/attribution/apps_flyer.hpp"
+#include "sdk/messaging/cloud_messaging.hpp"
 
 namespace {
 
@@ -52,8 +53,66 @@ void Orvanta_AppsFlyer::initAppsFlyer() {
     framework.log("AppsFlyer Obj is Not Added to Scene.");
     return;
   }
-  engine().service<sdk::AppsFlyer>().start(framework.isTestModeEnabled, framework.isChildDirected);
+  auto& service = engine().service<sdk::AppsFlyer>();
+  service.set_is_debug(framework.isTestModeEnabled);
+  if (framework.isChildDirected) {
+    service.enable_tcf_data_collection(false);
+    service.set_consent_data({.gdpr_applies = true, .data_usage = false, .personalized_ads = false});
+  }
+  // Answers come on later frames; the component may be gone by then.
+  const engine::Ref<Orvanta_AppsFlyer> self(this);
+  service.init(dev_key, app_store_id,
+               {.on_success = [self](const std::string& data) {
+                  if (self) self->onConversionDataSuccess(data);
+                },
+                .on_failure = [self](const std::string& error) {
+                  if (self) self->onConversionDataFail(error);
+                }});
+  service.start();
+  // The framework starts the service at every entry to the main menu; one subscription is enough.
+  if (FirebaseManager::Instance().isFirebaseOkToUse() && !token_subscribed_) {
+    token_subscribed_ = true;
+    engine().service<sdk::CloudMessaging>().on_token_received([self](const std::string& token) {
+      if (self) self->OnTokenReceived(token);
+    });
+  }
   AppsFlyerInit_Sent = true;
+}
+
+void Orvanta_AppsFlyer::OnTokenReceived(const std::string& token) {
+  engine().service<sdk::AppsFlyer>().update_server_uninstall_token(token);
+}
+
+void Orvanta_AppsFlyer::send_ad_view(FirebaseManager::AdFormats format) {
+  const bool full_screen = format != FirebaseManager::AdFormats::Banner && format != FirebaseManager::AdFormats::MedRect;
+  if (full_screen && Orvanta::Instance().LogAFExtraEvents)
+    engine().service<sdk::AppsFlyer>().send_event("af_ad_view", {{"ad_type", member_name(format)}});
+}
+
+void Orvanta_AppsFlyer::trackAdmobRevenue(const sdk::AdMobPaidValue& adValue, FirebaseManager::AdFormats format) {
+  Orvanta& framework = Orvanta::Instance();
+  if (!usable()) {
+    framework.log("Either AppsFlyer SDK is not Inited or AppsFlyer Orvanta Obj is Not Placed in Scene");
+    return;
+  }
+  engine().service<sdk::AppsFlyer>().log_ad_revenue(
+      "NoNetworkDefined", "GoogleAdMob", adValue.currency_code,
+      static_cast<double>(FirebaseManager::micros_to_units(adValue.value_micros)), {{"ad_type", member_name(format)}});
+  send_ad_view(format);
+  framework.log("MMP Revenue Log Successful for Admob Impression Data");
+}
+
+void Orvanta_AppsFlyer::trackMaxRevenue(const sdk::MaxAdInfo& adInfo, FirebaseManager::AdFormats format) {
+  Orvanta& framework = Orvanta::Instance();
+  if (!usable()) {
+    framework.log("Either AppsFlyer SDK is not Inited or AppsFlyer Orvanta Obj is Not Placed in Scene");
+    return;
+  }
+  engine().service<sdk::AppsFlyer>().log_ad_revenue(adInfo.network_name, "ApplovinMax", "USD", adInfo.revenue,
+                                                    {{"ad_unit", adInfo.ad_unit_identifier},
+                                                     {"ad_type", adInfo.ad_format}});
+  send_ad_view(format);
+  framework.log("MMP Revenue Log Successful for Max Impression Data");
 }
 
 void Orvanta_AppsFlyer::logAppsFlyerLevelAchieved(FirebaseManager::LevelStatus status,

@@ -1,11 +1,14 @@
 #pragma once
-// The analytics and attribution services as send-only stand-ins: each call becomes one event of
-// the event log under the service's name, parameters kept in their text form.
+// Firebase Analytics as the game uses it: events without parameters or with a list of named
+// parameters (text, whole number or double), each one event of the event log under "firebase".
+// Whether Firebase may be used at all is the remote-configuration start-up's answer, which the
+// game asks before sending. With "analytics_throws" in the profile's "firebase" section every
+// call throws, as a broken service would.
 
-#include <map>
 #include <string>
-#include <utility>
-#include <vector>
+
+#include "sdk/analytics/event_params.hpp"
+#include "sdk/core/service_profile.hpp"
 
 namespace engine {
 class Engine;
@@ -13,34 +16,14 @@ class Engine;
 
 namespace sdk {
 
-// Firebase Analytics parameters keep their order of declaration; the log stores them by name.
-using NamedParameters = std::vector<std::pair<std::string, std::string>>;
-
 class FirebaseAnalytics {
  public:
-  explicit FirebaseAnalytics(engine::Engine& engine) : engine_(engine) {}
-  void log_event(const std::string& name, const NamedParameters& parameters = {});
+  explicit FirebaseAnalytics(engine::Engine& engine);
+  void log_event(const std::string& name, const EventParams& parameters = {});
 
  private:
   engine::Engine& engine_;
-};
-
-class AppsFlyer {
- public:
-  explicit AppsFlyer(engine::Engine& engine) : engine_(engine) {}
-  // Debug mode follows the framework's test mode; a child-directed app refuses data use and
-  // personalised ads in its consent record.
-  void start(bool debug, bool child_directed);
-  bool started() const { return started_; }
-  bool child_directed() const { return child_directed_; }
-  void send_event(const std::string& name, const std::map<std::string, std::string>& values);
-  void log_ad_revenue(const std::string& monetization_network, const std::string& mediation_network,
-                      const std::string& currency, double revenue, std::map<std::string, std::string> extra);
-
- private:
-  engine::Engine& engine_;
-  bool started_ = false;
-  bool child_directed_ = false;
+  ServiceProfile profile_;
 };
 
 }  // namespace sdk

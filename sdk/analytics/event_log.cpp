@@ -4,12 +4,15 @@
 
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <variant>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/device/wall_clock.hpp"
 #include "engine/json/outside.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/store/sqlite_name.hpp"
+#include "sdk/analytics/event_query.hpp"
 
 namespace sdk {
 
@@ -17,8 +20,10 @@ struct EventLog::Db {
   sqlite3* handle = nullptr;
   // Prepared once: analytics events arrive on the main thread, often several in one frame.
   sqlite3_stmt* insert = nullptr;
+  sqlite3_stmt* insert_time = nullptr;
   ~Db() {
     sqlite3_finalize(insert);
+    sqlite3_finalize(insert_time);
     // _v2: a statement still being finalised by its owner closes the connection when it goes.
     if (handle) sqlite3_close_v2(handle);
   }
@@ -29,6 +34,9 @@ namespace {
 constexpr const char* schema =
     "CREATE TABLE IF NOT EXISTS events (seq INTEGER PRIMARY KEY AUTOINCREMENT, service TEXT NOT NULL, "
     "name TEXT NOT NULL, params TEXT NOT NULL)";
+
+constexpr const char* times_schema =
+    "CREATE TABLE IF NOT EXISTS event_times (seq INTEGER PRIMARY KEY, sent_at REAL NOT NULL)";
 
 // A prepared statement that finalises itself.
 class Statement {
@@ -49,20 +57,31 @@ std::string column_text(sqlite3_stmt* s, int column) {
   return text ? reinterpret_cast<const char*>(text) : "";
 }
 
+std::filesystem::path beside_store(engine::Engine& engine) {
+  const auto& store_file = engine.service<engine::store::SettingsStore>().file();
+  return store_file.empty() ? std::filesystem::path() : store_file.parent_path() / EventLog::file_name;
+}
+
 }  // namespace
 
-EventLog::EventLog(engine::Engine& engine) {
-  const auto& store_file = engine.service<engine::store::SettingsStore>().file();
-  open(store_file.empty() ? std::filesystem::path() : store_file.parent_path() / file_name);
+EventLog::EventLog(engine::Engine& engine) : EventLog(engine, beside_store(engine)) {}
+
+EventLog::EventLog(engine::Engine& engine, const std::filesystem::path& file) : engine_(&engine) {
+  open(file);
+  frame_listener_ = engine.phase(engine::Phase::FrameEnd).add([this] { flush(); });
 }
 
 EventLog::EventLog(const std::filesystem::path& file) { open(file); }
 
-EventLog::~EventLog() = default;
+EventLog::~EventLog() {
+  if (engine_) engine_->phase(engine::Phase::FrameEnd).remove(frame_listener_);
+  flush();
+}
 
 void EventLog::open(const std::filesystem::path& file) {
-  if (!file.empty() && open_file(file)) return;
-  open_memory();
+  if (file.empty() || !open_file(file)) open_memory();
+  sqlite3_exec(db_->handle, times_schema, nullptr, nullptr, nullptr);
+  next_seq_ = last_seq() + 1;
 }
 
 bool EventLog::open_file(const std::filesystem::path& file) {
@@ -154,29 +173,52 @@ void EventLog::open_memory() {
 }
 
 std::uint64_t EventLog::record(const std::string& service, const std::string& name,
-                               const std::map<std::string, std::string>& params) {
-  if (!db_->insert &&
-      sqlite3_prepare_v2(db_->handle, "INSERT INTO events (service, name, params) VALUES (?, ?, ?)", -1,
-                         &db_->insert, nullptr) != SQLITE_OK)
-    return 0;
-  sqlite3_stmt* insert = db_->insert;
-  sqlite3_reset(insert);
+                               const EventParams& params) {
+  nlohmann::ordered_json document = nlohmann::ordered_json::object();
+  for (const auto& [key, value] : params)
+    std::visit([&document, &key](const auto& v) { document[key] = v; }, value);
+  const double sent_at =
+      engine_ ? static_cast<double>(engine_->service<engine::WallClock>().now_utc().time_since_epoch().count())
+              : 0.0;
   // Parameters carry outside text (served values, item names): never let a stray byte throw.
-  const std::string params_text =
-      nlohmann::json(params).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  sqlite3_bind_text(insert, 1, service.c_str(), -1, SQLITE_TRANSIENT);
-  sqlite3_bind_text(insert, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-  sqlite3_bind_text(insert, 3, params_text.c_str(), -1, SQLITE_TRANSIENT);
-  const int stepped = sqlite3_step(insert);
-  sqlite3_reset(insert);
-  if (stepped != SQLITE_DONE) {
-    engine::log::error(std::string("Analytics event not recorded: ") + sqlite3_errmsg(db_->handle));
-    return 0;
+  pending_.push_back({next_seq_, service, name,
+                      document.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace), sent_at});
+  return next_seq_++;
+}
+
+void EventLog::flush() const {
+  if (pending_.empty()) return;
+  sqlite3* db = db_->handle;
+  if (!db_->insert && sqlite3_prepare_v2(db, "INSERT INTO events (seq, service, name, params) VALUES (?, ?, ?, ?)",
+                                         -1, &db_->insert, nullptr) != SQLITE_OK)
+    return;
+  if (!db_->insert_time && sqlite3_prepare_v2(db, "INSERT INTO event_times (seq, sent_at) VALUES (?, ?)", -1,
+                                              &db_->insert_time, nullptr) != SQLITE_OK)
+    return;
+  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+  int failed = 0;
+  for (const Pending& e : pending_) {
+    sqlite3_stmt* insert = db_->insert;
+    sqlite3_bind_int64(insert, 1, static_cast<sqlite3_int64>(e.seq));
+    sqlite3_bind_text(insert, 2, e.service.c_str(), -1, SQLITE_STATIC);
+    sqlite3_bind_text(insert, 3, e.name.c_str(), -1, SQLITE_STATIC);
+    sqlite3_bind_text(insert, 4, e.params.c_str(), -1, SQLITE_STATIC);
+    if (sqlite3_step(insert) != SQLITE_DONE) ++failed;
+    sqlite3_reset(insert);
+    sqlite3_bind_int64(db_->insert_time, 1, static_cast<sqlite3_int64>(e.seq));
+    sqlite3_bind_double(db_->insert_time, 2, e.sent_at);
+    sqlite3_step(db_->insert_time);
+    sqlite3_reset(db_->insert_time);
   }
-  return static_cast<std::uint64_t>(sqlite3_last_insert_rowid(db_->handle));
+  if (failed)
+    engine::log::error("Analytics events not recorded: " + std::to_string(failed) + " of " +
+                       std::to_string(pending_.size()) + " (" + sqlite3_errmsg(db) + ")");
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  pending_.clear();
 }
 
 std::vector<engine::RecordedEvent> EventLog::since(std::uint64_t after) const {
+  flush();
   std::vector<engine::RecordedEvent> out;
   Statement query(db_->handle, "SELECT seq, service, name, params FROM events WHERE seq > ? ORDER BY seq");
   if (!query) return out;
@@ -197,9 +239,23 @@ std::vector<engine::RecordedEvent> EventLog::since(std::uint64_t after) const {
 }
 
 std::uint64_t EventLog::last_seq() const {
+  flush();
   Statement query(db_->handle, "SELECT coalesce(max(seq), 0) FROM events");
   if (!query || sqlite3_step(query.get()) != SQLITE_ROW) return 0;
   return static_cast<std::uint64_t>(sqlite3_column_int64(query.get(), 0));
+}
+
+}  // namespace sdk
+
+namespace sdk {
+
+std::vector<StoredEvent> EventLog::read(const EventFilter& filter) const {
+  flush();
+  std::vector<StoredEvent> out;
+  std::string error;
+  if (!query_events(db_->handle, filter, [&out](StoredEvent&& e) { out.push_back(std::move(e)); }, error))
+    engine::log::error("Analytics event log not read: " + error);
+  return out;
 }
 
 }  // namespace sdk

@@ -56,8 +56,7 @@ std::string ByteBrew::get_remote_config_for_key(const std::string& key, const st
   return it == configs_.end() ? fallback : remote_text(*it);
 }
 
-void ByteBrew::new_custom_event(const std::string& name,
-                                const std::map<std::string, std::string>& parameters) {
+void ByteBrew::new_custom_event(const std::string& name, const EventParams& parameters) {
   engine_.service<EventLog>().record("bytebrew", name, parameters);
 }
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "sdk/analytics/event_params.hpp"
 #include "sdk/core/service_profile.hpp"
 
 namespace engine {
@@ -33,7 +34,8 @@ class ByteBrew {
   void remote_configs_updated(std::function<void()> updated);
   std::string get_remote_config_for_key(const std::string& key, const std::string& fallback) const;
 
-  void new_custom_event(const std::string& name, const std::map<std::string, std::string>& parameters = {});
+  // Parameters travel as text, in the order given.
+  void new_custom_event(const std::string& name, const EventParams& parameters = {});
   void new_progression_event(ProgressionType type, const std::string& environment, const std::string& stage);
   void track_ad_event(ByteBrewAdType type, const std::string& location);
 

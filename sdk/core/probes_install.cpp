@@ -6,6 +6,7 @@
 #include "engine/core/probes.hpp"
 #include "engine/device/device_profile.hpp"
 #include "sdk/analytics/event_log.hpp"
+#include "sdk/analytics/event_text.hpp"
 #include "sdk/notifications/notification_service.hpp"
 #include "sdk/review/review_service.hpp"
 
@@ -25,6 +26,12 @@ void install_probes(engine::Engine& engine) {
     if (!named) return "the review sheet answers ok, fail or never, not '" + answer + "'";
     engine.service<ReviewService>().set_launch_answer(*named);
     return "";
+  };
+  probes.recent_event_lines = [&engine](std::size_t newest) {
+    std::vector<std::string> lines;
+    for (const StoredEvent& e : engine.service<EventLog>().read({.newest = newest}))
+      lines.push_back(event_table_line(e));
+    return lines;
   };
   probes.set_remote = [&engine](const std::string& service, const std::string& key,
                                 const std::string& value) -> std::string {

@@ -37,6 +37,14 @@ double ServiceProfile::answer_latency() const {
   return seconds("latency_seconds", default_latency_seconds);
 }
 
+const nlohmann::json& ServiceProfile::setting(const char* name) const {
+  static const nlohmann::json none;
+  const nlohmann::json& s = section();
+  if (!s.is_object()) return none;
+  auto it = s.find(name);
+  return it != s.end() ? *it : none;
+}
+
 bool ServiceProfile::flag(const char* setting) const {
   const nlohmann::json& s = section();
   if (!s.is_object()) return false;

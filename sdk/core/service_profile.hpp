@@ -5,7 +5,11 @@
 //   "remote_config": { "firebase": { "values": { "KEY": VALUE }, "latency_seconds": 0.2,
 //                                     "fail": false, "dependency_status": 0 },
 //                      "bytebrew": { "values": { ... }, "latency_seconds": 0.2,
-//                                    "init_seconds": 1, "fail": false } }
+//                                    "init_seconds": 1, "fail": false },
+//                      "appsflyer": { "latency_seconds": 0.2, "fail": false,
+//                                     "conversion_data": { ... }, "conversion_fails": false },
+//                      "messaging": { "latency_seconds": 0.2, "fail": false, "token": "..." },
+//                      "facebook": { "latency_seconds": 0.2, "fail": false } }
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -27,6 +31,8 @@ class ServiceProfile {
   // How long the service takes to answer: its "latency_seconds", the same default for every service.
   double answer_latency() const;
   bool flag(const char* setting) const;
+  // Any setting as written (null when absent).
+  const nlohmann::json& setting(const char* name) const;
   int whole(const char* setting, int fallback) const;
   bool network_reachable() const;
 

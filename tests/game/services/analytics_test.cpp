@@ -24,6 +24,12 @@ class AnalyticsTest : public ServicesTest {
     run(2);
     ASSERT_TRUE(firebase().isFirebaseOkToUse());
   }
+  // The service's events about levels, without its uninstall-token calls.
+  std::vector<engine::RecordedEvent> level_events(const std::string& service) {
+    auto sent = events(service);
+    std::erase_if(sent, [](const engine::RecordedEvent& e) { return e.name == "uninstall_token"; });
+    return sent;
+  }
   // A started ByteBrew helper, as after the game scene was entered.
   void start_bytebrew() {
     engine::GameObject* holder = engine.create("ByteBrewHelper");
@@ -128,6 +134,10 @@ TEST_F(AnalyticsTest, OnAPoorDeviceWithTheGateOnOnlyPlainEventsAreSent) {
   firebase().LogEventWithStringValueParameter("Shop", "Source", "Menu");
   firebase().logLevelProgression(LevelStatus::LevelStart, LevelType::Classic, 1, FailReason::NotApplicable);
   firebase().logPowerUpUsage(FirebaseManager::PowerUpNames::PowerUp1, "Compass");
+  firebase().logAdmobData(FirebaseManager::AdStatus::AdClick, FirebaseManager::AdFormats::Banner, "Menu", "",
+                          std::nullopt);
+  firebase().logMaxAdData(FirebaseManager::AdStatus::AdClick, FirebaseManager::AdFormats::Banner, "Menu", "",
+                          std::nullopt);
   firebase().logEvent("Plain");
   const auto sent = events("firebase");
   ASSERT_EQ(sent.size(), 1u);
@@ -142,7 +152,9 @@ TEST_F(AnalyticsTest, ByteBrewTimesTheLevelAndCountsItsAdsFromTheLevelStart) {
   ByteBrewHelper& bb = *ByteBrewHelper::Instance();
   bb.AdWatched(FirebaseManager::AdFormats::Interestitial);
   bb.logLevelProgression(LevelStatus::LevelStart, LevelType::Classic, 2, FailReason::NotApplicable);
-  engine.service<engine::DeviceProfile>().advance_clock(std::chrono::seconds(4));
+  // The player sets the device's clock back mid-level: the level still took the seconds played.
+  engine.service<engine::DeviceProfile>().advance_clock(-std::chrono::hours(24 * 365));
+  run(4);
   bb.logLevelProgression(LevelStatus::LevelFailed, LevelType::Classic, 2, FailReason::OutOfTime);
   const auto sent = events("bytebrew");
   ASSERT_EQ(sent.size(), 4u);
@@ -152,12 +164,13 @@ TEST_F(AnalyticsTest, ByteBrewTimesTheLevelAndCountsItsAdsFromTheLevelStart) {
   EXPECT_EQ(sent[1].params.at("environment"), "Classic");
   EXPECT_EQ(sent[1].params.at("stage"), "2");
   EXPECT_EQ(sent[2].name, "LevelFailed");
-  EXPECT_EQ(sent[2].params.at("TimeTaken"), "4");
+  EXPECT_NEAR(std::stod(sent[2].params.at("TimeTaken")), 4.0, 0.05);
   EXPECT_EQ(sent[2].params.at("InterWatched"), "0") << "the interstitial came before the level started";
   EXPECT_EQ(sent[2].params.at("RVWatched"), "0");
   EXPECT_EQ(sent[2].params.at("FailReason"), "OutOfTime");
   EXPECT_EQ(sent[3].params.at("type"), "failed");
-  EXPECT_TRUE(logged("Orvanta BB:: LevelFailed : Classic : 2 : 4Sec : 0INT : 0RV : OutOfTime"));
+  EXPECT_TRUE(logged("Orvanta BB:: LevelFailed : Classic : 2 : " + sent[2].params.at("TimeTaken") +
+                     "Sec : 0INT : 0RV : OutOfTime"));
 
   bb.AdWatched(FirebaseManager::AdFormats::RewardedVideo);
   bb.AdWatched(FirebaseManager::AdFormats::RewardedInterestitial);
@@ -188,13 +201,16 @@ TEST_F(AnalyticsTest, AppsFlyerHearsOfCompletedLevelsOnlyOnceStartedFromItsPlace
 
   framework.logLevelProgression(LevelStatus::LevelStart, LevelType::Classic, 2);
   framework.logLevelProgression(LevelStatus::LevelComplete, LevelType::Classic, 2);
-  const auto sent = events("appsflyer");
+  EXPECT_TRUE(events("appsflyer").empty()) << "held until the service has started";
+  run(0.5);
+  const auto sent = level_events("appsflyer");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].name, "af_level_achieved_Classic_2");
   EXPECT_EQ(sent[0].params.at("Mode"), "Classic");
   framework.LogAFExtraEvents = false;
   framework.logLevelProgression(LevelStatus::LevelComplete, LevelType::Classic, 3);
-  EXPECT_EQ(events("appsflyer").size(), 1u);
+  run(0.1);
+  EXPECT_EQ(level_events("appsflyer").size(), 1u);
 }
 
 TEST_F(AnalyticsTest, InstallAttributionIsOnlyLogged) {
