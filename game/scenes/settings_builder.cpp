@@ -60,11 +60,12 @@ Switch build_switch_line(GameObject& list, const std::string& name, const char* 
 }  // namespace
 
 settingsPanelScript* build_settings_panel(GameObject& host) {
+  // The script lives on the host, so it starts with the screen; the panel itself starts hidden.
+  auto* panel = host.add_component<settingsPanelScript>();
   auto* layer = kit::backdrop(host, "SettingsPanel");
   GameObject& root = layer->game_object();
-  // The script stays idle until the panel first opens: that is when it reads the switches.
   root.set_active(false);
-  auto* panel = root.add_component<settingsPanelScript>();
+  panel->panel = &root;
   panel->mainMenuObject = &host;
 
   auto card = kit::popup(root, "Card",
@@ -102,7 +103,7 @@ settingsPanelScript* build_home_settings(GameObject& home) {
                     .icon = "ui_wheel",
                     .face = kit::theme::secondary,
                     .on_click = [ref] {
-                      if (ref) ref->game_object().set_active(true);
+                      if (ref) ref->open();
                     }});
   return panel;
 }

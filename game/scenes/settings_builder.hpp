@@ -7,7 +7,7 @@ class GameObject;
 }
 class settingsPanelScript;
 
-// Builds the panel, hidden, over `host`; leaving it shows `host` again.
+// Builds the panel, hidden, over `host`, and its script on `host`; leaving it shows `host` again.
 settingsPanelScript* build_settings_panel(engine::GameObject& host);
 
 // Adds the settings button to the home screen's balances strip and the panel it opens.

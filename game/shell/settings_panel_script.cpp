@@ -63,7 +63,9 @@ void settingsPanelScript::rateUS() {
   app.open_url(storePageAddress + app.identifier);
 }
 
+void settingsPanelScript::open() { show_optional(panel, true); }
+
 void settingsPanelScript::backBtn() {
-  game_object().set_active(false);
+  show_optional(panel, false);
   show_optional(mainMenuObject, true);
 }
