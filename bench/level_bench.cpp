@@ -6,35 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "bench/temporary_folder.hpp"
+#include "bench/level_run.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/physics/physics2d.hpp"
 #include "engine/world/camera.hpp"
 #include "engine/world/pick.hpp"
 #include "game/play/area_holder.hpp"
 #include "game/play/env_object_to_find.hpp"
 #include "game/play/level_manager_trove.hpp"
-#include "testing/game_run.hpp"
 
 namespace {
 
-// The game scene with one regular level of the game's own content loaded, set up and its camera
-// landed. The store is a real settings file, so a find pays for its commit.
-class LevelRun {
- public:
-  LevelRun(const std::string& level_name, int open_areas)
-      : game_(game_support::game_content(), folder_.path() / "settings.db") {
-    game_.start_regular_level(game_support::level_position(level_name), open_areas);
-  }
-
-  void step(int frames) { game_.step_frames(frames); }
-  engine::Engine& engine() { return game_.engine; }
-  LevelManagerTrove& level() { return game_.level(); }
-  AreaHolder& holder() { return game_.holder(); }
-
- private:
-  bench_support::TemporaryFolder folder_;  // before the run: the store's file outlives it
-  game_support::GameRun game_;
-};
+using bench_support::frame;
+using bench_support::LevelRun;
 
 void BM_TapFromPickToStoredFind(benchmark::State& state) {
   LevelRun run("city_park", 4);

@@ -141,6 +141,8 @@ std::string check_shape_error(const std::vector<std::string>& w) {
   }
   if (kind == "no-event") return n == 1 ? "" : "expect no-event takes NAME";
   if (kind == "state" || kind == "mode") return n == 1 ? "" : "expect " + kind + " takes NAME";
+  if (kind == "ad")
+    return n == 1 && (w[1] == "showing" || w[1] == "none") ? "" : "expect ad takes showing|none";
   return "unknown check '" + kind + "'";
 }
 
@@ -231,6 +233,9 @@ ParseResult parse_line(std::string_view text, int line_number) {
   } else if (name == "ads") {
     e = want(3, 3, n, name);
     if (e.empty() && (a[1] != "fill" || (a[2] != "on" && a[2] != "off"))) e = "ads takes NETWORK fill on|off";
+  } else if (name == "ad") {
+    e = want(1, 1, n, name);
+    if (e.empty() && a[0] != "finish" && a[0] != "close") e = "ad takes finish|close";
   } else if (name == "set-pref") {
     e = want(2, 3, n, name);
     if (e.empty() && n == 3 && a[2] != "int" && a[2] != "float" && a[2] != "text")
@@ -247,10 +252,10 @@ ParseResult parse_line(std::string_view text, int line_number) {
     e = check_shape_error(a);
   } else if (name == "dump") {
     if (n < 1) {
-      e = "dump takes prefs|events|log|tree [PATH]|camera|notifications";
+      e = "dump takes prefs|events|log|tree [PATH]|camera|ads|notifications";
     } else if (a[0] == "tree") {
       e = want(1, 2, n, "dump tree");
-    } else if (a[0] == "prefs" || a[0] == "events" || a[0] == "log" || a[0] == "camera" ||
+    } else if (a[0] == "prefs" || a[0] == "events" || a[0] == "log" || a[0] == "camera" || a[0] == "ads" ||
                a[0] == "notifications") {
       e = want(1, 1, n, "dump " + a[0]);
     } else {

@@ -24,6 +24,7 @@ void ScenarioRunner::register_commands() {
   register_world_commands();
   register_pref_commands();
   register_event_commands();
+  register_ad_commands();
   register_dump_commands();
   commands_["expect"] = [this](const Command& c) { report(c, evaluate(c.args)); };
 }

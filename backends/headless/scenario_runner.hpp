@@ -51,6 +51,7 @@ class ScenarioRunner {
   void register_pref_commands();
   void register_event_commands();
   void register_dump_commands();
+  void register_ad_commands();
   CheckResult evaluate(const std::vector<std::string>& check);
   void report(const Command& c, const CheckResult& r);
   void fail(const Command& c, const std::string& why);

@@ -31,6 +31,10 @@ struct Probes {
   std::function<std::string(const std::string& service, const std::string& key, const std::string& value)>
       set_remote;
   std::function<std::string(const std::string& network, bool fill)> set_ad_fill;
+  // The test ad on screen: "finish" runs it to its end, "close" closes it at once.
+  std::function<std::string(const std::string& action)> ad_action;
+  std::function<bool()> ad_showing;
+  std::function<std::string()> ads_json;
   std::function<std::string(const std::string& file)> screenshot;
   // The reminders the phone's notification service holds, one JSON object each.
   std::function<std::vector<std::string>()> notifications;

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <memory>
+#include <string_view>
+
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -11,6 +15,7 @@
 #include "game/services/byte_brew_helper.hpp"
 #include "game/services/live_instance.hpp"
 #include "game/services/orvanta_apps_flyer.hpp"
+#include "sdk/ads/ad_networks.hpp"
 
 namespace {
 engine::Ref<Orvanta> live_orvanta;
@@ -26,7 +31,9 @@ void Orvanta::on_created() {
 }
 
 void Orvanta::on_first_frame() {
-  if (live_orvanta.get() == this) StartFirebaseInitializations();
+  if (live_orvanta.get() != this) return;
+  StartFirebaseInitializations();
+  load_rewarded();
 }
 
 void Orvanta::on_destroyed() {
@@ -95,9 +102,48 @@ void Orvanta::showRewardedVideoAds(Placeholders placeHolderName, const std::stri
                                    Callback rewardedAdCompleted, Callback rewardedFailedCallback) {
   Placeholder_RV = placeHolderName;
   RV_subPlaceholder = subPlaceholder;
-  log(fmt::format("showRewardedVideoAds {} {}", member_name(placeHolderName), subPlaceholder));
-  (void)rewardedAdCompleted;
-  fail_later(std::move(rewardedFailedCallback));
+  log("Trying to show ad for " + member_name(placeHolderName));
+  sdk::RewardedAdUnit& unit = rewarded_unit();
+  if (!unit.is_ready()) {
+    log("Rewarded video is not loaded for " + subPlaceholder);
+    fail_later(std::move(rewardedFailedCallback));
+    load_rewarded();
+    return;
+  }
+  // The reward is paid on the close that follows it; a video closed before its end, or one that
+  // could not open, takes the failure path, and in every case the unit loads the next one.
+  auto earned = std::make_shared<bool>(false);
+  auto failed = std::make_shared<Callback>(std::move(rewardedFailedCallback));
+  engine::Ref<Orvanta> self(this);
+  sdk::RewardedShowCallbacks callbacks;
+  callbacks.rewarded = [earned] { *earned = true; };
+  callbacks.closed = [self, earned, failed, completed = std::move(rewardedAdCompleted)] {
+    if (*earned) {
+      if (completed) completed();
+    } else if (*failed) {
+      (*failed)();
+    }
+    if (self) self->load_rewarded();
+  };
+  callbacks.failed_to_display = [self, failed](const std::string& reason) {
+    if (self) self->log("Rewarded video failed to show: " + reason);
+    if (*failed) (*failed)();
+    if (self) self->load_rewarded();
+  };
+  unit.show(std::move(callbacks));
+}
+
+sdk::RewardedAdUnit& Orvanta::rewarded_unit() {
+  // The placement document names a network per placement; until it is read every rewarded
+  // video comes from the "max" network, which serves every network code but AdMob's.
+  return *engine().service<sdk::AdNetworks>().rewarded("max");
+}
+
+void Orvanta::load_rewarded() {
+  engine::Ref<Orvanta> self(this);
+  rewarded_unit().load({}, [self](const std::string& reason) {
+    if (self) self->log("Rewarded video failed to load: " + reason);
+  });
 }
 
 void Orvanta::showRVInter(Placeholders placeHolderName, const std::string& subPlaceholder,

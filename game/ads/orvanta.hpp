@@ -15,6 +15,9 @@ namespace engine {
 class GameObject;
 class Scene;
 }  // namespace engine
+namespace sdk {
+class RewardedAdUnit;
+}
 
 class Orvanta : public engine::Component {
  public:
@@ -58,7 +61,8 @@ class Orvanta : public engine::Component {
   void log(const std::string& msg);
   void LogException(const std::string& msg);
 
-  // Ads. Until the networks are wired the requests are logged and answer that nothing showed.
+  // Ads. Rewarded videos come from the simulated network; the other formats are logged and answer
+  // that nothing showed.
   bool ShowInterestitial(Placeholders placeHolderName, const std::string& subPlaceholder,
                          Callback interAdClosed = {});
   void showRewardedVideoAds(Placeholders placeHolderName, const std::string& subPlaceholder,
@@ -184,6 +188,8 @@ class Orvanta : public engine::Component {
 
  private:
   void fail_later(Callback failed);
+  sdk::RewardedAdUnit& rewarded_unit();
+  void load_rewarded();
   void on_scene_loaded(const std::string& scene_name);
 
   engine::Event<engine::Scene&>::Id scene_listener_ = 0;

@@ -2,8 +2,8 @@
 // Typed access to the stored progress of GamePlayerPrefKeys. Holds nothing of its own.
 
 #include "engine/core/component.hpp"
-#include "game/core/level_randomization.hpp"
 #include "game/core/run_scoped.hpp"
+#include "game/core/level_randomization.hpp"
 
 class GameData : public engine::Component {
  public:

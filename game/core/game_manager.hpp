@@ -10,8 +10,8 @@
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/handle.hpp"
-#include "game/core/game_mode.hpp"
 #include "game/core/run_scoped.hpp"
+#include "game/core/game_mode.hpp"
 
 class LevelManager;
 class LevelSelectionScript;

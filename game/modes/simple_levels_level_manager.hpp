@@ -1,11 +1,12 @@
 #pragma once
+
+#include "game/core/run_scoped.hpp"
 // The starter of regular levels, with the first-run entry into the first level of the order.
 
 #include <string>
 #include <vector>
 
 #include "game/modes/level_manager.hpp"
-#include "game/core/run_scoped.hpp"
 
 class SimpleLevels_LevelManager : public LevelManager {
  public:

@@ -12,6 +12,7 @@
 #include "game/play/area_wise_findables.hpp"
 #include "game/play/env_object_to_find.hpp"
 #include "game/play/level_thresholds.hpp"
+#include "game/powerups/treasure_box.hpp"
 
 namespace {
 
@@ -110,6 +111,15 @@ void read_object_to_find(engine::GameObject& o, const json& fields, data::LinkCo
   item->ObjectsProperties.duration = data::read_float(fields, "duration", 1);
 }
 
+void read_treasure_box(engine::GameObject& o, const json& fields, data::LinkContext& ctx) {
+  link_object(ctx, fields, "treasureboxObjToEnable",
+              o.add_component<TreasureBox_Pickable>()->treasureboxObjToEnable);
+}
+
+void read_treasure_tap(engine::GameObject& o, const json&, data::LinkContext&) {
+  o.add_component<TreasureBox_OnClick>();
+}
+
 }  // namespace
 
 void add_level_component_readers(engine::data::ComponentReaders& readers) {
@@ -118,4 +128,6 @@ void add_level_component_readers(engine::data::ComponentReaders& readers) {
   readers.add("AreaWiseFindAbles", read_area_findables);
   readers.add("AreaReveal", read_area_reveal);
   readers.add("Env_ObjectToFind", read_object_to_find);
+  readers.add("TreasureBox_Pickable", read_treasure_box);
+  readers.add("TreasureBox_OnClick", read_treasure_tap);
 }

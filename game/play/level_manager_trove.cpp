@@ -274,15 +274,3 @@ void LevelManagerTrove::AddTickets() {
   GameCurrencyHandler::RefreshHeader();
 }
 
-// The power-up tutorial comes with its own screens, which do not exist yet: the item-collection
-// hook does nothing, and the compass tutorial only logs that it was asked for.
-void LevelManagerTrove::SetPowerupTutorialOnItemCollection() {}
-void LevelManagerTrove::PlayCompassTutorial() { engine::log::info("LevelManagerTrove.PlayCompassTutorial"); }
-// The compass tutorial's close control. The power-up buttons show from the next level start on
-// only once this key is set.
-void LevelManagerTrove::TutorialPlayedDone() {
-  if (auto* ui = UIManagerTrove::instance.get())
-    if (auto* backdrop = ui->CompassTutPanel.panelBg.get()) backdrop->game_object().set_active(false);
-  prefs::set_int(PlayerPrefKeys::CompassTutorail, 1);
-  prefs::save();
-}

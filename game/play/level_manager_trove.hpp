@@ -95,4 +95,5 @@ class LevelManagerTrove : public engine::Component {
   engine::Vec3 area_camera_target(int area) const;
 
   bool click_subscribed_ = false;
+  bool power_up_sequence_running_ = false;
 };

@@ -20,6 +20,7 @@
 #include "game/play/ui_manager_trove.hpp"
 #include "game/powerups/timer_compass.hpp"
 #include "game/rewards/currency_animation_handler.hpp"
+#include "game/powerups/treasure_box.hpp"
 #include "game/rewards/daily_reward_manager.hpp"
 #include "game/rewards/events.hpp"
 
@@ -37,8 +38,13 @@ void LevelManagerTrove::OnInputClick(engine::Vec2 clickScreenPosition, bool, boo
 }
 
 void LevelManagerTrove::OnPickItemLM(const engine::world::PickHit& hitInfo) {
-  if (gameStatus != GameStatus::PLAYING) return;
   GameObject* item = hitInfo.game_object;
+  // The treasure box takes its own taps, at any time, and is no miss.
+  if (auto* treasure = item ? item->get_component<TreasureBox_OnClick>() : nullptr) {
+    treasure->OnMouseDown();
+    return;
+  }
+  if (gameStatus != GameStatus::PLAYING) return;
   if (!item) return;
   hitobj = item;
   if (!item->compare_tag(findable_tag)) {

@@ -25,6 +25,7 @@
 #include "game/play/sv_object_icon.hpp"
 #include "game/play/ui_manager.hpp"
 #include "game/powerups/timer_compass.hpp"
+#include "game/powerups/timer_manager.hpp"
 #include "game/rewards/daily_reward_manager.hpp"
 
 namespace {
@@ -243,6 +244,7 @@ void UIManagerTrove::MoveContentX(float x, double seconds) {
 }
 
 void UIManagerTrove::leave_level() {
+  if (auto* timer = TimerManager::instance.get()) timer->FinishTimer();
   if (auto* compass = TimerCompass::instance.get()) compass->StopCompass();
   if (auto* ui = UIManager::instance.get()) ui->SetNextFromLevelCompleteForAllModes();
   set_shown(HomeUIPanels, true);
@@ -254,6 +256,8 @@ engine::GameObject* UIManagerTrove::level_on_screen() const { return loadedLevel
 void UIManagerTrove::BackToHome() {
   if (auto* level = level_on_screen()) engine().destroy(level);
   leave_level();
+  if (auto* timer = TimerManager::instance.get())
+    if (auto* button = timer->TimerButton.get()) button->game_object().set_active(false);
   service_calls::log_event("Home");
 }
 

@@ -25,11 +25,6 @@ class ScrollRect;
 }  // namespace engine::ui
 
 // The compass tutorial's screen: its backdrop, the pretend compass button, the hand and the text.
-struct CompasTutorialItems {
-  engine::Ref<engine::ui::Image> panelBg;
-  engine::Ref<engine::GameObject> compasButton, compasHand, compasInfo;
-};
-
 class UIManagerTrove : public engine::Component {
  public:
   static inline RunScoped<UIManagerTrove*> instance;
@@ -62,7 +57,6 @@ class UIManagerTrove : public engine::Component {
   engine::Ref<engine::GameObject> NewAreaPanle;
   engine::Ref<engine::GameObject> TutorialPanel;
   engine::Ref<engine::GameObject> LowerBarButton;
-  CompasTutorialItems CompassTutPanel;
   engine::Ref<engine::GameObject> SpinWheelBtn, SpinWheelTutorial;
   engine::Ref<engine::GameObject> Appericiatepanel;
   engine::Ref<engine::ui::Text> ApperText;

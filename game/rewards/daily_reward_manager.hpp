@@ -15,6 +15,9 @@ class DailyRewardManager : public engine::Component {
   void Hard_Chalange();
   void Special_Chalange();
   void Watch_RewardedAds();
+  void Use_Compass();
+  void Use_Magnifier();
+  void Use_Timer();
 
  protected:
   void on_created() override { instance = this; }

@@ -10,4 +10,5 @@ struct Events {
   static inline RunScoped<engine::Event<>> GetRewardPanel;
 
   static void DoFireOnGameTreasureBoxEnabled() { InGameTreasureBoxEnabled->invoke(); }
+  static void DoFireOnClickTreasureCart() { TreasureCartClicked->invoke(); }
 };

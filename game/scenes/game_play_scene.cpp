@@ -21,13 +21,17 @@
 #include "game/play/level_complete_manager.hpp"
 #include "game/play/level_manager_trove.hpp"
 #include "game/play/ui_manager_trove.hpp"
-#include "game/powerups/timer_compass.hpp"
 #include "game/rewards/daily_reward_manager.hpp"
 #include "game/scenes/game_play_wiring.hpp"
 #include "game/scenes/home_builder.hpp"
 #include "game/scenes/item_bar_builder.hpp"
 #include "game/scenes/kit/kit.hpp"
 #include "game/scenes/level_end_builder.hpp"
+#include "game/powerups/in_app_panel_manager.hpp"
+#include "game/powerups/rewarded_offer_panel.hpp"
+#include "game/powerups/timer_compass.hpp"
+#include "game/powerups/timer_manager.hpp"
+#include "game/scenes/powerup_builder.hpp"
 #include "game/scenes/rating_builder.hpp"
 #include "game/scenes/settings_builder.hpp"
 #include "game/scenes/tutorial_builder.hpp"
@@ -60,22 +64,44 @@ ui::Button* home_button(GameObject& level) {
       .button;
 }
 
-void build_power_up_buttons(GameObject& level, UIManagerTrove& bar) {
+// The power-up buttons stand in a column at the right edge, above the counter; the time button
+// shows only in the timed levels. The power-up builder wires their counts, badges and "+" markers.
+PowerUpButtons build_power_up_buttons(GameObject& level, UIManagerTrove& bar) {
   auto* column = kit::column(level, "PowerUps",
-                             {.place = {.anchor = kit::at::bottom_right, .size = {side_column_width, 420},
+                             {.place = {.anchor = kit::at::bottom_right, .size = {side_column_width, 600},
                                         .position = {-side_column_width / 2, side_column_bottom}, .pivot = kit::at::bottom},
                               .spacing = 30,
                               .align = ui::Alignment::LowerCenter});
   GameObject& buttons = column->game_object();
-  bar.MagnifyBtn = &kit::icon_button(buttons, "MagnifyBtn",
-                                     {.icon = "emoji_magnifier", .caption = "Magnify", .show_plus = true,
-                                      .on_click = [] {
-                                        if (auto* c = LevelManagerTrove::instance.get()) c->MagnifyHint();
-                                      }})
-                        .button->game_object();
-  bar.CompasBtn =
-      &kit::icon_button(buttons, "CompasBtn", {.icon = "emoji_compass", .caption = "Compass", .show_plus = true})
-           .button->game_object();
+  PowerUpButtons made;
+  made.timer = kit::icon_button(buttons, "TimerBtn",
+                                {.icon = "emoji_hourglass", .caption = "Time", .show_plus = true,
+                                 .on_click = [] {
+                                   if (auto* tm = TimerManager::instance.get()) tm->AddTimer();
+                                 },
+                                 .on_plus = [] {
+                                   if (auto* panel = inAppPanelManager::instance.get()) panel->openTimer();
+                                 }});
+  made.magnifier = kit::icon_button(buttons, "MagnifyBtn",
+                                    {.icon = "emoji_magnifier", .caption = "Magnify", .show_plus = true,
+                                     .on_click = [] {
+                                       if (auto* tc = TimerCompass::instance.get()) tc->StartMagnifier();
+                                     },
+                                     .on_plus = [] {
+                                       if (auto* tc = TimerCompass::instance.get())
+                                         if (auto* offer = tc->RewOffScript.get()) offer->SetForMagnif();
+                                     }});
+  made.compass = kit::icon_button(buttons, "CompasBtn",
+                                  {.icon = "emoji_compass", .caption = "Compass", .show_plus = true,
+                                   .on_click = [] {
+                                     if (auto* tc = TimerCompass::instance.get()) tc->StartCompass();
+                                   },
+                                   .on_plus = [] {
+                                     if (auto* tc = TimerCompass::instance.get())
+                                       if (auto* offer = tc->RewOffScript.get()) offer->SetForCompass();
+                                   }});
+  bar.MagnifyBtn = &made.magnifier.button->game_object();
+  bar.CompasBtn = &made.compass.button->game_object();
   bar.SpinWheelBtn = &kit::icon_button(level, "SpinWheelBtn",
                                        {.place = {.anchor = kit::at::bottom_left, .size = {kit::round_button_size, kit::round_button_size},
                                                   .position = {side_column_width / 2, side_column_bottom + 75}},
@@ -87,6 +113,7 @@ void build_power_up_buttons(GameObject& level, UIManagerTrove& bar) {
                                         {.anchor = kit::at::bottom_left, .size = {200, 80},
                                          .position = {side_column_width / 2, side_column_bottom + 180}})
                                ->game_object();
+  return made;
 }
 
 void build_new_area_panel(GameObject& root, UIManagerTrove& bar) {
@@ -144,7 +171,7 @@ engine::world::CameraController* build_camera(engine::Engine& e) {
   return controller;
 }
 
-UIManagerTrove* build_interface(engine::Engine& e) {
+UIManagerTrove* build_interface(engine::Engine& e, PowerUpButtons& power_ups) {
   auto* canvas = ui::create_canvas(e, "Canvas");
   GameObject& root = canvas->game_object();
   auto* bar = root.add_component<UIManagerTrove>();
@@ -162,13 +189,10 @@ UIManagerTrove* build_interface(engine::Engine& e) {
   screen->game_object().set_as_first_sibling();
   GameObject& level = screen->game_object();
   build_item_bar(level, *bar);
-  build_power_up_buttons(level, *bar);
+  power_ups = build_power_up_buttons(level, *bar);
   bar->LowerBarButton = &home_button(level)->game_object();
   bar->HomeBtnInGP = bar->LowerBarButton->get_component<ui::Button>();
   bar->TutorialPanel = &kit::element(level, "TutorialPanel", {.size = {800, 300}})->game_object();
-  bar->treasureBoxImage =
-      &kit::element(level, "TreasureBox", {.anchor = kit::at::bottom_left, .size = {120, 120}, .position = {80, 130}})
-           ->game_object();
   build_find_feedback(level, *bar);
 
   build_new_area_panel(root, *bar);
@@ -199,7 +223,8 @@ void build_game_play_scene(engine::Scene&) {
   engine::Engine::Batch batch(e);
 
   auto* camera = build_camera(e);
-  UIManagerTrove* bar = build_interface(e);
+  PowerUpButtons power_up_buttons;
+  UIManagerTrove* bar = build_interface(e, power_up_buttons);
 
   GameObject* managers = e.create("GameManager");
   auto* gm = managers->add_component<GameManager>();
@@ -209,7 +234,7 @@ void build_game_play_scene(engine::Scene&) {
   gm->levelCompleteManager = managers->add_component<LevelCompleteManager>();
   build_level_end({&bar->game_object(), bar->HomeUIPanels.get(), bar->game_object().find("LevelScreen"),
                    managers, bar, gm->levelCompleteManager.get()});
-  managers->add_component<TimerCompass>();
+  build_power_ups({&bar->game_object(), bar->game_object().find("LevelScreen"), managers, bar, camera, power_up_buttons});
   gm->levelSelectionScript = bar->HomeUIPanels->get_component_in_children<LevelSelectionScript>(true);
 
   GameObject* starter_object = e.create("SimpleLevels_LevelManager", managers);

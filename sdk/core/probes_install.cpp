@@ -5,12 +5,36 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/probes.hpp"
 #include "engine/device/device_profile.hpp"
+#include "sdk/ads/ad_networks.hpp"
 #include "sdk/analytics/event_log.hpp"
 #include "sdk/analytics/event_text.hpp"
 #include "sdk/notifications/notification_service.hpp"
 #include "sdk/review/review_service.hpp"
 
 namespace sdk {
+
+namespace {
+
+void install_ad_probes(engine::Engine& engine, engine::Probes& probes) {
+  probes.set_ad_fill = [&engine](const std::string& network, bool fill) -> std::string {
+    if (!engine.service<AdNetworks>().rewarded(network)) return "unknown ad network '" + network + "'";
+    engine.service<engine::DeviceProfile>().set_ad_fill(network, fill);
+    return "";
+  };
+  probes.ad_action = [&engine](const std::string& action) -> std::string {
+    RewardedAdUnit* unit = engine.service<AdNetworks>().showing();
+    if (!unit) return "no test ad is showing";
+    if (action == "finish")
+      unit->finish();
+    else
+      unit->close();
+    return "";
+  };
+  probes.ad_showing = [&engine] { return engine.service<AdNetworks>().showing() != nullptr; };
+  probes.ads_json = [&engine] { return engine.service<AdNetworks>().describe().dump(); };
+}
+
+}  // namespace
 
 void install_probes(engine::Engine& engine) {
   auto& probes = engine.service<engine::Probes>();
@@ -40,6 +64,7 @@ void install_probes(engine::Engine& engine) {
     engine.service<engine::DeviceProfile>().set_remote_value(service, key, value);
     return "";
   };
+  install_ad_probes(engine, probes);
 }
 
 }  // namespace sdk

@@ -18,6 +18,7 @@ inline constexpr int backdrop = -100;  // gradient bands; shapes count up from h
 inline constexpr int decor_under = 0;  // 0..9, behind the items
 inline constexpr int items = 10;       // 10..29
 inline constexpr int decor_over = 30;  // 30..39, over part of an item
+inline constexpr int treasure = 40;    // over the decor: a box to spot, not to hunt for
 inline constexpr int clouds = 200;
 inline constexpr int tutorial_backdrop = 300;
 inline constexpr int tutorial_mask = 305;

@@ -171,6 +171,31 @@ SpritePlacement tutorial_ring(const LevelLayout& layout, std::size_t which) {
   return ring;
 }
 
+// The treasure box: an always shown holder whose chest the game shows once the power-ups have
+// been taught; the chest's collider takes the taps that open the offer.
+ordered_json treasure_node(const LevelLayout& layout, const TreasureSpot& spot) {
+  const Point area0 = layout.areas[0].band.center();
+  constexpr double chest_scale = 1.6;
+  Node chest;
+  chest.name = "Chest";
+  chest.id = "treasure_chest";
+  chest.active = false;
+  chest.at = {{0, 0}, 0, chest_scale, chest_scale};
+  chest.components.push_back(sprite_renderer({"ui_chest", chest.at, order::treasure, {1, 1, 1, 1}, false}));
+  // The picture is 1.6 x 1.28 units before the node's scale.
+  chest.components.push_back(
+      {{"type", "BoxCollider2D"}, {"size", vec2(1.5, 1.2)}, {"offset", vec2(0, 0)}, {"isTrigger", false}});
+  chest.components.push_back({{"type", "TreasureBox_OnClick"}});
+  Node holder;
+  holder.name = "TreasureBox";
+  holder.id = "treasure_box";
+  holder.at = {{area0.x + spot.x, area0.y + spot.y}, 0, 1, 1};
+  holder.components.push_back(
+      {{"type", "TreasureBox_Pickable"}, {"treasureboxObjToEnable", "treasure_chest"}});
+  holder.children.push_back(chest.json());
+  return holder.json();
+}
+
 }  // namespace
 
 ordered_json level_document(const Theme& theme, const LevelLayout& layout) {
@@ -206,6 +231,7 @@ ordered_json level_document(const Theme& theme, const LevelLayout& layout) {
   const SpritePlacement first = tutorial_ring(layout, 0), second = tutorial_ring(layout, 1);
   children.push_back(overlay_node("tutorailmask", "tutorial_mask", first));
   children.push_back(overlay_node("secondTutorailmask", "second_tutorial_mask", second));
+  if (theme.treasure) children.push_back(treasure_node(layout, *theme.treasure));
 
   ordered_json holder{{"type", "AreaHolder"},
                       {"Plane", "plane"},

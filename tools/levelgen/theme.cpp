@@ -181,6 +181,20 @@ void read_tutorial(const Reader& r, const json& doc, Theme& t) {
   if (t.tutorial.size() > 2) r.fail("tutorial", "a level has at most two tutorial items");
 }
 
+void read_treasure(const Reader& r, const json& doc, Theme& t) {
+  if (!doc.contains("treasure")) return;
+  const json& j = doc["treasure"];
+  if (!j.is_object()) r.fail("treasure", "must be an object");
+  const json& at = r.field(j, "at", "treasure.");
+  if (!at.is_array() || at.size() != 2) r.fail("treasure.at", "must be an [x, y] offset");
+  TreasureSpot spot;
+  spot.x = r.number(at[0], "treasure.at");
+  spot.y = r.number(at[1], "treasure.at");
+  if (std::abs(spot.x) > t.width / 2 - 2 || std::abs(spot.y) > t.area_heights[0] / 2 - 2)
+    r.fail("treasure.at", "must keep the box inside area 0");
+  t.treasure = spot;
+}
+
 std::vector<std::string> sprite_list(const Reader& r, const json& j, const std::string& key,
                                      const std::string& where) {
   std::vector<std::string> out;
@@ -358,6 +372,7 @@ Theme parse_theme(const json& doc, const std::string& source) {
     if (t.items_in_area(a) == 0) r.fail("items", "area " + std::to_string(a) + " has no items");
   read_thresholds(r, doc, t);
   read_tutorial(r, doc, t);
+  read_treasure(r, doc, t);
   read_decor(r, doc, t);
   read_backdrop(r, doc, t);
   refuse_scenery_showing_items(r, t);

@@ -68,6 +68,11 @@ struct TutorialItem {
   double x = 0, y = 0;  // from area 0's centre
 };
 
+// The level's treasure box, tapped for a power-up offer; placed in area 0, always open to play.
+struct TreasureSpot {
+  double x = 0, y = 0;  // from area 0's centre
+};
+
 struct BackdropShape {
   std::string sprite;
   int count = 0;
@@ -124,6 +129,7 @@ struct Theme {
   Range item_rotation{-25, 25};
   std::vector<ItemKind> items;
   std::vector<TutorialItem> tutorial;
+  std::optional<TreasureSpot> treasure;
   std::vector<std::string> decor_sprites;
   double decor_density = 1;  // decor sprites per 10 x 10 units
   double hiding = 0.5;       // decor drawn over part of an item, per item

@@ -83,8 +83,14 @@ IconButton icon_button(GameObject& parent, const std::string& name, const IconBu
                       .color = engine::Color::white(), .bold = true, .shrink_to_fit = true, .one_line = true});
   made.badge = &badge->game_object();
   made.badge->set_active(def.show_badge);
+  const bool plus_pressable = static_cast<bool>(def.on_plus);
   auto* plus = panel(rect->game_object(), "Plus",
-                     {.place = corner, .color = theme::go, .sprite = theme::art::circle, .catches_taps = false});
+                     {.place = corner, .color = theme::go, .sprite = theme::art::circle, .catches_taps = plus_pressable});
+  if (plus_pressable) {
+    auto* plus_button = plus->game_object().add_component<ui::Button>();
+    plus_button->target_graphic = plus->game_object().get_component<ui::Image>();
+    plus_button->on_click.add(def.on_plus);
+  }
   label(plus->game_object(), "Mark",
         {.text = "+", .font_size = theme::heading_size, .color = engine::Color::white(), .bold = true});
   made.plus = &plus->game_object();

@@ -42,6 +42,8 @@ struct IconButtonDef {
   bool show_badge = false;
   bool show_plus = false;
   std::function<void()> on_click{};
+  // Makes the "+" marker a button of its own, pressed apart from the face under it.
+  std::function<void()> on_plus{};
 };
 struct IconButton {
   engine::ui::Button* button = nullptr;

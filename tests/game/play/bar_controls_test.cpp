@@ -121,7 +121,7 @@ TEST_F(BarControlsTest, TheTimeOfferAsksForAVideoAndOnlyACompletedOneCountsForTh
   engine.create("Missions")->add_component<DailyRewardManager>();
   bar->TimeOfferMethod();
   run(0.5);
-  EXPECT_TRUE(logged("Orvanta: showRewardedVideoAds Default"));
+  EXPECT_TRUE(logged("Orvanta: Trying to show ad for Default"));
   EXPECT_FALSE(logged("DailyRewardManager.Watch_RewardedAds"));  // no network filled the request
   bar->OnrewardedCompleted();
   EXPECT_TRUE(logged("DailyRewardManager.Watch_RewardedAds"));

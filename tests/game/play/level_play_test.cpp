@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "game/play/env_object_to_find.hpp"
+#include "game/play/power_up_tutorial_views.hpp"
 #include "game/play/sv_object_icon.hpp"
 #include "tests/game/support/game_fixture.hpp"
 
@@ -269,8 +270,10 @@ TEST_F(LevelPlayTest, ClosingTheCompassTutorialHidesItAndShowsThePowerUpsFromThe
   store().set_int("CompassTutorialPlayed", 0);
   play_cutie_pie();
   EXPECT_FALSE(bar().CompasBtn->active_self());
-  engine::GameObject* backdrop = engine.create("CompassTutorialBackdrop");
-  bar().CompassTutPanel.panelBg = backdrop->add_component<engine::ui::Image>();
+  auto* views = PowerUpTutorialViews::instance.get();
+  ASSERT_TRUE(views && views->CompassTutPanel.panelBg);
+  engine::GameObject* backdrop = &views->CompassTutPanel.panelBg->game_object();
+  backdrop->set_active(true);
   level().TutorialPlayedDone();
   EXPECT_FALSE(backdrop->active_self());
   EXPECT_EQ(store().get_int("CompassTutorialPlayed"), 1);

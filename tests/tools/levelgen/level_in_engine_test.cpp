@@ -41,7 +41,8 @@ TEST(LevelInEngine, EveryItemIsPickedWhereItShows) {
   engine::data::ComponentReaders readers;
   engine::world::add_world_component_readers(readers);
   // The game's own components are read by the game; here only their presence matters.
-  for (const char* type : {"LevelInfo", "AreaHolder", "AreaWiseFindAbles", "AreaReveal", "Env_ObjectToFind"})
+  for (const char* type : {"LevelInfo", "AreaHolder", "AreaWiseFindAbles", "AreaReveal", "Env_ObjectToFind",
+                           "TreasureBox_Pickable", "TreasureBox_OnClick"})
     readers.add(type, [](engine::GameObject&, const nlohmann::json&, engine::data::LinkContext&) {});
 
   for (const auto& file : std::filesystem::directory_iterator(content_dir() / "levels")) {

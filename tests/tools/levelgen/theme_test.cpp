@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tools/levelgen/generator.hpp"
 #include "tools/levelgen/level_document.hpp"
 
@@ -79,6 +81,12 @@ TEST(Theme, MalformedThemesAreRefusedWithTheFieldAndTheReason) {
          t["tutorial"] = {{{"item", "dog"}, {"at", {0, 0}}}};
        },
        "not an item of the first area"},
+      {"treasure outside area 0",
+       [](json& t) {
+         t["treasure"] = {{"at", {0, 30}}};
+       },
+       "inside area 0"},
+      {"treasure without a spot", [](json& t) { t["treasure"] = json::object(); }, "treasure.at: is missing"},
       {"one band",
        [](json& t) {
          t["backdrop"]["bands"] = {{1, 1, 1}};
@@ -108,6 +116,31 @@ TEST(Theme, MalformedThemesAreRefusedWithTheFieldAndTheReason) {
       EXPECT_NE(message.find(c.reason), std::string::npos) << c.what << ": " << message;
     }
   }
+}
+
+TEST(Theme, ATreasureBoxIsAHolderWithAHiddenTappableChestAndLeavesTheItemsWhereTheyWere) {
+  json theme = small_theme();
+  const std::string plain = generate_level(parse_theme(theme, "themes/Test_Level.json"));
+  theme["treasure"] = {{"at", {5, -10}}};
+  const json level = json::parse(generate_level(parse_theme(theme, "themes/Test_Level.json")));
+  const json* box = nullptr;
+  for (const json& child : level["children"])
+    if (child["name"] == "TreasureBox") box = &child;
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ((*box)["components"][0]["type"], "TreasureBox_Pickable");
+  EXPECT_EQ((*box)["components"][0]["treasureboxObjToEnable"], "treasure_chest");
+  const json& chest = (*box)["children"][0];
+  EXPECT_EQ(chest["id"], "treasure_chest");
+  EXPECT_FALSE(chest["active"].get<bool>());
+  std::vector<std::string> types;
+  for (const json& c : chest["components"]) types.push_back(c["type"]);
+  EXPECT_EQ(types, (std::vector<std::string>{"SpriteRenderer", "BoxCollider2D", "TreasureBox_OnClick"}));
+  json without = level;
+  auto& children = without["children"];
+  children.erase(std::remove_if(children.begin(), children.end(),
+                                [](const json& c) { return c["name"] == "TreasureBox"; }),
+                 children.end());
+  EXPECT_EQ(without, json::parse(plain)) << "the box changes nothing else of the level";
 }
 
 TEST(Theme, ALevelIsTheSameForTheSameSeedAndDiffersForAnother) {
