@@ -47,6 +47,19 @@ void ScenarioRunner::register_device_commands() {
     const std::string error = probe ? probe(c.args[0], c.args[2] == "on") : "ads are not available";
     if (!error.empty()) fail(c, error);
   };
+  commands_["review"] = [this](const Command& c) {
+    auto& probe = host_.engine().service<engine::Probes>().review_answer;
+    const std::string error = probe ? probe(c.args[1]) : "the review sheet is not available";
+    if (!error.empty()) fail(c, error);
+  };
+  dumps_["notifications"] = [this](const Command& c) {
+    auto& probe = host_.engine().service<engine::Probes>().notifications;
+    if (!probe) {
+      fail(c, "the notification service is not available");
+      return;
+    }
+    for (const std::string& line : probe()) emit(line);
+  };
   commands_["screenshot"] = [this](const Command& c) {
     auto& probe = host_.engine().service<engine::Probes>().screenshot;
     const std::string error =

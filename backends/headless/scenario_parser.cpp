@@ -252,16 +252,21 @@ ParseResult parse_line(std::string_view text, int line_number) {
     e = check_shape_error(a);
   } else if (name == "dump") {
     if (n < 1) {
-      e = "dump takes prefs|events|log|tree [PATH]|camera|ads";
+      e = "dump takes prefs|events|log|tree [PATH]|camera|ads|notifications";
     } else if (a[0] == "tree") {
       e = want(1, 2, n, "dump tree");
-    } else if (a[0] == "prefs" || a[0] == "events" || a[0] == "log" || a[0] == "camera" || a[0] == "ads") {
+    } else if (a[0] == "prefs" || a[0] == "events" || a[0] == "log" || a[0] == "camera" || a[0] == "ads" ||
+               a[0] == "notifications") {
       e = want(1, 1, n, "dump " + a[0]);
     } else {
       e = "unknown dump '" + a[0] + "'";
     }
   } else if (name == "screenshot") {
     e = want(1, 1, n, name);
+  } else if (name == "review") {
+    e = want(2, 2, n, name);
+    if (e.empty() && (a[0] != "answer" || (a[1] != "ok" && a[1] != "fail" && a[1] != "never")))
+      e = "review takes answer ok|fail|never";
   } else {
     e = "unknown command '" + name + "'";
   }

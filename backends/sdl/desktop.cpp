@@ -4,6 +4,7 @@
 
 #include "backends/sdl/frame_pacing.hpp"
 #include "backends/sdl/mixer_audio_backend.hpp"
+#include "backends/sdl/music_cache.hpp"
 #include "backends/sdl/screenshot.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/probes.hpp"
@@ -64,8 +65,11 @@ void Desktop::attach(Engine& engine, const std::filesystem::path& sounds_dir) {
       log::warning(std::string("Could not open ") + url + ": " + SDL_GetError());
   };
   engine.service<Probes>().screenshot = [this](const std::string& file) { return screenshot(file); };
-  if (auto audio = MixerAudioBackend::open(sounds_dir, engine.service<AudioClipLibrary>()))
+  if (auto audio = MixerAudioBackend::open(sounds_dir, engine.service<AudioClipLibrary>())) {
+    if (const auto music = rendered_music_folder(); !music.empty())
+      audio->load_folder(music, engine.service<AudioClipLibrary>());
     engine.service<AudioListener>().set_backend(std::move(audio));
+  }
 }
 
 void Desktop::detach() {

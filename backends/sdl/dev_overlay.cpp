@@ -152,6 +152,13 @@ void DevOverlay::draw(Engine& engine, double frame_seconds, const FrameStats& st
     }
   }
 
+  if (ImGui::CollapsingHeader("Notifications")) {
+    auto& probe = engine.service<Probes>().notifications;
+    const auto reminders = probe ? probe() : std::vector<std::string>{};
+    if (reminders.empty()) ImGui::TextUnformatted(probe ? "No reminders scheduled" : "No notifications in this build");
+    for (const std::string& reminder : reminders) ImGui::TextWrapped("%s", reminder.c_str());
+  }
+
   if (ImGui::CollapsingHeader("Device")) {
     auto& profile = engine.service<DeviceProfile>();
     auto& app = engine.service<Application>();

@@ -1,6 +1,6 @@
 #pragma once
 // The developer overlay (F1): frame time and object count, the settings store (view, edit and
-// delete a key), the newest analytics events, and switches for the simulated device (network,
+// delete a key), the newest analytics events, the scheduled reminders, and switches for the simulated device (network,
 // clock, free memory, battery, ad fill). Drawn with Dear ImGui over the game; while it wants the
 // mouse or the keyboard, the game does not get them.
 

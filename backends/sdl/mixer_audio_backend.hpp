@@ -39,6 +39,9 @@ class MixerAudioBackend : public AudioBackend {
   void set_master_volume(float volume) override;
   void set_paused(bool paused) override;
 
+  // Decodes every .wav of another folder as well (the rendered music loops).
+  void load_folder(const std::filesystem::path& dir, AudioClipLibrary& clips);
+
   std::size_t clip_count() const { return chunks_.size(); }
   // Whether the mixer is sounding this channel right now (held sounds count as sounding).
   bool sounding(AudioChannel channel) const;
@@ -46,7 +49,6 @@ class MixerAudioBackend : public AudioBackend {
 
  private:
   MixerAudioBackend() = default;
-  void load_folder(const std::filesystem::path& dir, AudioClipLibrary& clips);
   // The mixer channel still playing our channel, or -1.
   int mixer_channel(AudioChannel channel) const;
 

@@ -36,6 +36,10 @@ struct Probes {
   std::function<bool()> ad_showing;
   std::function<std::string()> ads_json;
   std::function<std::string(const std::string& file)> screenshot;
+  // The reminders the phone's notification service holds, one JSON object each.
+  std::function<std::vector<std::string>()> notifications;
+  // How the review sheet answers its next launch: "ok", "fail" or "never".
+  std::function<std::string(const std::string& answer)> review_answer;
 };
 
 }  // namespace engine

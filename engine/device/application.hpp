@@ -23,6 +23,8 @@ class Application {
  public:
   std::string version = "1.0.0";
   std::string identifier = "com.findables.game";
+  // The name the phone shows for the app, over its notifications.
+  std::string product_name = "Findables";
   std::string platform = "Headless";
   // Frames per second the app loop aims for; -1 leaves it to the platform.
   int target_frame_rate = -1;

@@ -274,6 +274,11 @@ void DeviceProfile::set_free_memory_mb(int mb) {
   changed.invoke("memory");
 }
 
+void DeviceProfile::set_section(const std::string& name, nlohmann::json value) {
+  document_[name] = std::move(value);
+  changed.invoke(name);
+}
+
 void DeviceProfile::set_battery(int percent, bool charging) {
   Battery& battery = engine_.service<Battery>();
   battery.set(percent / 100.f, battery_status(charging));

@@ -71,6 +71,9 @@ class DeviceProfile {
   void set_remote_value(const std::string& service, const std::string& key, nlohmann::json value);
   // What a service keeps on the device between runs (its cache), under remote_config.SERVICE.KEY.
   void set_service_state(const std::string& service, const std::string& key, nlohmann::json value);
+  // What a device service keeps for itself between runs (the reminders it holds): an untyped
+  // section, replaced whole.
+  void set_section(const std::string& name, nlohmann::json value);
 
   // Raised with the changed section's name after every change; "" after a whole file.
   Event<const std::string&> changed;

@@ -2,8 +2,5 @@
 
 #include "engine/core/engine.hpp"
 
-GooglePlayReviewManager& GooglePlayReviewManager::Instance() {
-  return engine::current_engine().service<GooglePlayReviewManager>();
-}
 AdmobBanners& AdmobBanners::Instance() { return engine::current_engine().service<AdmobBanners>(); }
 OpenAdsManager& OpenAdsManager::Instance() { return engine::current_engine().service<OpenAdsManager>(); }

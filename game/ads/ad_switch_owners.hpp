@@ -1,18 +1,12 @@
 #pragma once
-// The placement-document switches owned by the review, banner and app-open managers. They are
-// kept per run, apart from the managers' scene objects, because the document is applied before
-// those objects exist and again when remote configuration arrives.
+// The placement-document switches owned by the banner and app-open managers. They are kept per
+// run, apart from the managers' scene objects, because the document is applied before those
+// objects exist and again when remote configuration arrives. (The review manager is a kept object
+// made on first use, so it holds its own.)
 
 namespace engine {
 class Engine;
 }
-
-class GooglePlayReviewManager {
- public:
-  static GooglePlayReviewManager& Instance();
-  int ReviewDialogType = 2;
-  bool EnableInAppReview = false;
-};
 
 class AdmobBanners {
  public:

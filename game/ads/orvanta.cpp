@@ -289,15 +289,7 @@ bool Orvanta::isInterestitialAvailable(Placeholders, bool) { return false; }
 bool Orvanta::isRewardedVideoAvailable(Placeholders, bool) { return false; }
 bool Orvanta::isRewardedInterestitialAvailble() { return false; }
 
-bool Orvanta::ShowRateUsDialog(int currentGameLevel) {
-  log(fmt::format("ShowRateUsDialog {}", currentGameLevel));
-  return false;
-}
-
-void Orvanta::openReviewDialogByGoogle() { log("openReviewDialogByGoogle"); }
-
-void Orvanta::setUserReviewValue(int value) { engine::store::settings().set_int("userhasreviewed", value); }
-int Orvanta::getUserReviewValue() const { return engine::store::settings().get_int("userhasreviewed", 0); }
+// The review gate and its hand-on to the store's sheet live with the review prompts.
 
 void Orvanta::setAdBreakCallBack(Callback YourAdBreakFuntion, bool runOnlyOnce) {
   if (!EnableAdBreak) {

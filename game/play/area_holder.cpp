@@ -13,7 +13,7 @@
 #include "game/core/service_calls.hpp"
 #include "game/play/env_object_to_find.hpp"
 #include "game/play/level_manager_trove.hpp"
-#include "game/play/level_sounds.hpp"
+#include "game/shell/sounds_manager.hpp"
 #include "game/play/ui_manager_trove.hpp"
 
 void AreaHolder::on_first_frame() {
@@ -21,7 +21,9 @@ void AreaHolder::on_first_frame() {
   std::erase_if(spriteRendererDataList, [](const engine::Ref<Env_ObjectToFind>& entry) {
     return !entry || entry->ObjectsProperties.sprites.empty();
   });
-  if (isRelaxingLevel) level_sounds::SetMusicVolume(0);
+  // A relaxing level's melody comes from the finds themselves, so the music steps aside.
+  if (isRelaxingLevel)
+    if (auto* music = SoundsManager::Instance().BGAS.get()) music->set_volume(0);
   const bool regular = GameManager::current_mode() == GameMode::Regular;
   auto* controller = LevelManagerTrove::instance.get();
   if (regular && controller) controller->SendEventAtStart();

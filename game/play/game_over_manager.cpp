@@ -4,7 +4,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/prefs.hpp"
 #include "game/play/level_end_steps.hpp"
-#include "game/play/level_sounds.hpp"
+#include "game/shell/sounds_manager.hpp"
 
 namespace {
 bool level_has_ended() {
@@ -30,6 +30,6 @@ engine::Routine GameOverManager::fail_after(float time) {
     GameData::SetLevelAttemptRate(GameData::GetLevelAttemptRate() + 1);
     prefs::save();
     gameOverFuncEvent.invoke();
-    if (prefs::sound_on()) level_sounds::Play("PlayLevelFailSound");
+    if (prefs::sound_on()) SoundsManager::Instance().PlayLevelFailSound(SoundsManager::Instance().AS.get());
   });
 }

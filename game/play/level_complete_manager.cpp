@@ -7,7 +7,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/prefs.hpp"
 #include "game/play/level_end_steps.hpp"
-#include "game/play/level_sounds.hpp"
+#include "game/shell/sounds_manager.hpp"
 #include "game/play/relaxing_level_obj_bounce_script.hpp"
 #include "game/rewards/currency_animation_handler.hpp"
 
@@ -29,7 +29,7 @@ engine::Routine LevelCompleteManager::complete_after(float delay) {
     GameData::SetLevelAttemptRate(1);
     prefs::save();
     levelCompleteFuncEvent.invoke();
-    if (prefs::sound_on()) level_sounds::Play("PlayLevelWinSound");
+    if (prefs::sound_on()) SoundsManager::Instance().PlayLevelWinSound(SoundsManager::Instance().AS.get());
     if (auto* burst = CurrencyAnimationHandler::instance.get()) burst->RunGemAnimation({0, 0}, {0, 0}, 1, 1);
   });
 }

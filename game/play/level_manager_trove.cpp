@@ -19,7 +19,7 @@
 #include "game/play/area_reveal.hpp"
 #include "game/play/area_wise_findables.hpp"
 #include "game/play/env_object_to_find.hpp"
-#include "game/play/level_sounds.hpp"
+#include "game/shell/sounds_manager.hpp"
 #include "game/play/ui_manager_trove.hpp"
 
 using engine::GameObject;
@@ -146,7 +146,13 @@ void LevelManagerTrove::LevelStart(AreaHolder* holderLocal) {
     set_shown(ui->CompasBtn, power_ups_taught);
     set_shown(ui->MagnifyBtn, power_ups_taught);
   }
-  if (prefs::sound_on()) level_sounds::Play(level == 0 ? "PlushpalBGsound" : "PlayBackGroundSound");
+  if (prefs::sound_on()) {
+    SoundsManager& sounds = SoundsManager::Instance();
+    if (level == 0)
+      sounds.PlushpalBGsound(sounds.BGAS.get());
+    else
+      sounds.PlayBackGroundSound(sounds.BGAS.get());
+  }
   SetStartFBEvent();
 }
 
@@ -187,7 +193,7 @@ void LevelManagerTrove::SetupLevel() {
     if (!self) return;
     self->set_touch_input(true);
     if (prefs::get_int(progress_keys::TutorialPlayed, 0) == 0) {
-      if (prefs::sound_on()) level_sounds::Play("PlayfirstZoomSound");
+      if (prefs::sound_on()) SoundsManager::Instance().PlayfirstZoomSound(SoundsManager::Instance().AS.get());
       self->SetCameraZoomMixMax(7, 9);
     }
     // Stored finds that already reach the open area's threshold (a kill between the find and

@@ -11,7 +11,7 @@
 #include "game/play/area_wise_findables.hpp"
 #include "game/play/level_complete_manager.hpp"
 #include "game/play/level_manager_trove.hpp"
-#include "game/play/level_sounds.hpp"
+#include "game/shell/sounds_manager.hpp"
 #include "game/play/ui_manager_trove.hpp"
 
 namespace {
@@ -42,7 +42,7 @@ void LevelManagerTrove::CheckNextArea() {
     engine::log::info("AreaUnlockedTill:  " + std::to_string(holder->AreaUnlockedTill));
     if (auto* area = area_of(*holder, holder->AreaUnlockedTill)) area->SetFindables();
     RebuildActiveList();
-    if (prefs::sound_on() && !relaxing) level_sounds::Play("PlayTroveSound", "AreaUnlock");
+    if (prefs::sound_on() && !relaxing) SoundsManager::Instance().PlayTroveSound(SoundsManager::Instance().clips.AreaUnlock);
   } else {
     for (int a = 0; a < static_cast<int>(holder->areaProps.areaColliders.size()); ++a)
       if (auto* area = area_of(*holder, a)) area->DeletePrefOnComplete();
@@ -64,7 +64,7 @@ void LevelManagerTrove::CheckNextArea() {
     }
     float delay = 1;
     if (relaxing) {
-      if (prefs::sound_on()) level_sounds::Play("PlayRelaxingLevelComplete");
+      if (prefs::sound_on()) SoundsManager::Instance().playRelaxingCompleteSound(SoundsManager::Instance().AS.get());
       if (auto* complete = LevelCompleteManager::instance.get()) complete->PlayBounceCelebration();
       delay = 6.5f;
     }

@@ -15,7 +15,7 @@
 #include "game/play/find_feedback.hpp"
 #include "game/play/level_complete_manager.hpp"
 #include "game/play/level_manager_trove.hpp"
-#include "game/play/level_sounds.hpp"
+#include "game/shell/sounds_manager.hpp"
 #include "game/play/sv_object_icon.hpp"
 #include "game/play/ui_manager_trove.hpp"
 #include "game/powerups/timer_compass.hpp"
@@ -83,10 +83,11 @@ void LevelManagerTrove::OnPickItemLM(const engine::world::PickHit& hitInfo) {
   engine::log::info("Object found" + std::to_string(totalHiddenObjectsFound));
   if (auto* ui = UIManagerTrove::instance.get()) ui->ShowCounter(totalHiddenObjectsFound, maxHiddenObjectToFound);
   if (prefs::sound_on()) {
+    SoundsManager& sounds = SoundsManager::Instance();
     if (checkForRelaxingLevel())
-      level_sounds::Play("playRelaxingNode");
+      sounds.playRelaxingNode(sounds.AS.get());
     else
-      level_sounds::Play("PlayTroveSound", "AssetFound_Trove");
+      sounds.PlayTroveSound(sounds.clips.AssetFound_Trove);
   }
   if (totalHiddenObjectsFound >= maxHiddenObjectToFound) complete_threshold();
   if (auto* missions = DailyRewardManager::instance.get()) missions->Collect_Item();

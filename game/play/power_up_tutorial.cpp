@@ -13,11 +13,11 @@
 #include "game/core/prefs.hpp"
 #include "game/core/service_calls.hpp"
 #include "game/play/level_manager_trove.hpp"
-#include "game/play/level_sounds.hpp"
 #include "game/play/power_up_tutorial_views.hpp"
 #include "game/play/ui_manager_trove.hpp"
 #include "game/powerups/timer_compass.hpp"
 #include "game/rewards/events.hpp"
+#include "game/shell/sounds_manager.hpp"
 
 namespace {
 
@@ -27,8 +27,8 @@ using engine::ui::RectTransform;
 namespace tween = engine::tween;
 using Ease = tween::Ease;
 
-void sound(const char* name) {
-  if (prefs::sound_on()) level_sounds::Play(name);
+void sound(void (SoundsManager::*cue)()) {
+  if (prefs::sound_on()) (SoundsManager::Instance().*cue)();
 }
 
 void scale_to(RectTransform* rect, float size, double seconds, Ease ease, std::function<void()> done = {}) {
@@ -56,7 +56,7 @@ void fly_to(RectTransform* rect, RectTransform* target, double seconds, Ease eas
 void pop_reward(RectTransform* reward) {
   if (!reward) return;
   reward->game_object().set_active(true);
-  sound("PlayItemAppearSound");
+  sound(&SoundsManager::PlayItemAppearSound);
   scale_to(reward, 2, 0.5, Ease::OutBack);
 }
 
@@ -67,7 +67,7 @@ void send_reward(RectTransform* reward, RectTransform* target) {
   Ref<RectTransform> ref(reward);
   fly_to(reward, target, 0.5, Ease::InBack, [ref] {
     if (ref) ref->game_object().set_active(false);
-    sound("PlayItemCollectSound");
+    sound(&SoundsManager::PlayItemCollectSound);
   });
 }
 
@@ -97,7 +97,7 @@ engine::Routine power_up_steps(LevelManagerTrove& controller, bool& running) {
 
   if (v && v->bgOverlay) fade_in(*v->bgOverlay, 1.5, Ease::OutQuad);
   if (v) fly_to(box, v->treasureBoxFinalPos.get(), 1.2, Ease::InOutQuad);
-  sound("PlayChestAppearSound");
+  sound(&SoundsManager::PlayChestAppearSound);
   if (v) {
     Ref<GameObject> glow = v->treasureBgGlow;
     scale_to(box, 6, 1, Ease::OutBack, [glow] {
@@ -111,7 +111,7 @@ engine::Routine power_up_steps(LevelManagerTrove& controller, bool& running) {
   co_await engine::wait_seconds(1.5);
 
   if (v) set_shown(v->confettiBlastTreasureBox, true);
-  sound("PlayChestOpenSound");
+  sound(&SoundsManager::PlayChestOpenSound);
   if (v && v->treasureBoxImage) v->treasureBoxImage->set_sprite(v->openTreasureSprite);
   if (box) tween::punch_scale(box->transform(), {6.6f, 6.6f, 0}, 0.25, 10, 1);
   co_await engine::wait_seconds(0.25);
@@ -152,7 +152,7 @@ engine::Routine power_up_steps(LevelManagerTrove& controller, bool& running) {
     Ref<GameObject> blast = v->confettiBlastTreasureBox;
     fly_to(ticket.get(), ticket_target, 0.5, Ease::InBack, [ticket, blast] {
       if (ticket) ticket->game_object().set_active(false);
-      sound("PlayItemCollectSound");
+      sound(&SoundsManager::PlayItemCollectSound);
       set_shown(blast, false);
     });
   }

@@ -2,7 +2,7 @@
 
 #include "engine/tween/tween.hpp"
 #include "game/core/prefs.hpp"
-#include "game/play/level_sounds.hpp"
+#include "game/shell/sounds_manager.hpp"
 
 void TutorialHandScript::on_shown() {
   engine::GameObject* hand = ScaleObject.get();
@@ -13,9 +13,9 @@ void TutorialHandScript::on_shown() {
 }
 
 void TutorialHandScript::PlaySound() {
-  if (prefs::sound_on()) level_sounds::Play("PlayLevelTutorialTapSound");
+  if (prefs::sound_on()) SoundsManager::Instance().PlayLevelTutorialTapSound(SoundsManager::Instance().AS.get());
 }
 
 void TutorialHandScript::PlayZoomInSound() {
-  if (prefs::sound_on()) level_sounds::Play("PlayZoomWithHandsSound");
+  if (prefs::sound_on()) SoundsManager::Instance().PlayZoomWithHandsSound(SoundsManager::Instance().AS.get());
 }

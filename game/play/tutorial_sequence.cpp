@@ -14,7 +14,7 @@
 #include "game/core/service_calls.hpp"
 #include "game/play/area_holder.hpp"
 #include "game/play/level_manager_trove.hpp"
-#include "game/play/level_sounds.hpp"
+#include "game/shell/sounds_manager.hpp"
 #include "game/play/tutorial_views.hpp"
 #include "game/play/ui_manager_trove.hpp"
 
@@ -44,7 +44,7 @@ void set_pressable(GameObject* object, bool pressable) {
 }
 
 void bar_appear_sound() {
-  if (prefs::sound_on()) level_sounds::Play("PlayBarAppearSound");
+  if (prefs::sound_on()) SoundsManager::Instance().PlayBarAppearSound(SoundsManager::Instance().AS.get());
 }
 
 // The touch camera's pan and zoom; taps still pick while it is off, so the player can collect

@@ -219,7 +219,6 @@ void UIManagerTrove::on_frame() {
 
 void UIManagerTrove::CloseAppericiation() {
   set_shown(Appericiatepanel, false);
-  if (prefs::sound_on()) engine::log::info("SoundsManager.PlayButtonSound");
   if (service_calls::tuning::ForcedAds()) service_calls::show_interstitial("Default", "Appericiationclosed");
 }
 

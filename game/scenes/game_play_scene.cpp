@@ -33,7 +33,10 @@
 #include "game/powerups/timer_manager.hpp"
 #include "game/scenes/powerup_builder.hpp"
 #include "game/scenes/timed_systems_builder.hpp"
+#include "game/scenes/rating_builder.hpp"
+#include "game/scenes/settings_builder.hpp"
 #include "game/scenes/tutorial_builder.hpp"
+#include "game/shell/daily_notification.hpp"
 #include "game/shell/safe_area_script.hpp"
 
 namespace {
@@ -176,6 +179,7 @@ UIManagerTrove* build_interface(engine::Engine& e, PowerUpButtons& power_ups) {
 
   auto* home = kit::backdrop(root, "HomeUIPanels", {.color = kit::theme::sky});
   build_home_screen(home->game_object());
+  build_home_settings(home->game_object());
   bar->HomeUIPanels = &home->game_object();
   bar->lowerBar_Buttons = build_home_tabs(root);
 
@@ -195,6 +199,8 @@ UIManagerTrove* build_interface(engine::Engine& e, PowerUpButtons& power_ups) {
   build_new_area_panel(root, *bar);
   build_appreciation(root, *bar);
   build_loading(root, *bar);
+  build_rating_dialog(root);
+  build_review_sheet(root);
 
   for (const char* name : {"Ch_HardPanel", "Ch_SpecialPanel", "Ch_HardParent", "Ch_SpParent"}) {
     GameObject* panel = &kit::element(root, name)->game_object();
@@ -226,6 +232,7 @@ void build_game_play_scene(engine::Scene&) {
   managers->add_component<GameData>();
   managers->add_component<DailyRewardManager>();
   build_timed_systems(*bar->HomeUIPanels, *bar, *managers);
+  managers->add_component<DailyNotification>();
   gm->levelCompleteManager = managers->add_component<LevelCompleteManager>();
   build_level_end({&bar->game_object(), bar->HomeUIPanels.get(), bar->game_object().find("LevelScreen"),
                    managers, bar, gm->levelCompleteManager.get()});

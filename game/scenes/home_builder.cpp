@@ -33,7 +33,7 @@ constexpr float header_height = 170;
 void build_header(GameObject& home) {
   auto* bar = kit::row(home, "CurrencyHeader",
                        {.place = {.anchor = kit::at::top, .size = {kit::screen.x, header_height}, .pivot = kit::at::top},
-                        .spacing = 120,
+                        .spacing = 40,
                         .backing = kit::theme::night,
                         .backing_sprite = kit::theme::art::flat});
   auto* header = bar->game_object().add_component<HomeCurrencyHeader>();

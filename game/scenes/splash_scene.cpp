@@ -16,12 +16,15 @@
 #include "game/scenes/kit/kit.hpp"
 #include "game/services/byte_brew_helper.hpp"
 #include "game/services/fb_init.hpp"
+#include "game/services/firebase_manager.hpp"
 #include "game/services/orvanta_apps_flyer.hpp"
 #include "game/services/set_firebase_defaults.hpp"
 #include "game/shell/camera_resize.hpp"
+#include "game/shell/google_play_review_manager.hpp"
 #include "game/shell/my_loading.hpp"
 #include "game/shell/safe_area_script.hpp"
 #include "game/shell/screenshot_service.hpp"
+#include "game/shell/sounds_manager.hpp"
 #include "game/shell/splash.hpp"
 
 namespace {
@@ -112,6 +115,11 @@ void build_run_long_objects(engine::Engine& e) {
   GameObject* screenshots = e.create("ScreenshotService");
   e.keep_across_loads(screenshots);
   screenshots->add_component<Common::ScreenshotService>();
+
+  SoundsManager::Instance();
+  // The store's review ticket is prepared with the ad services, once per run and only on a
+  // device good enough to run them.
+  if (!FirebaseManager::Instance().isQualityPoor()) GooglePlayReviewManager::Instance().loadData();
 }
 
 }  // namespace

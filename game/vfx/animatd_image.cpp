@@ -5,7 +5,7 @@
 #include "engine/ui/scroll_rect.hpp"
 #include "game/core/find_coins.hpp"
 #include "game/core/prefs.hpp"
-#include "game/play/level_sounds.hpp"
+#include "game/shell/sounds_manager.hpp"
 #include "game/play/sv_object_icon.hpp"
 #include "game/play/ui_manager_trove.hpp"
 #include "game/vfx/screen_moves.hpp"
@@ -79,7 +79,7 @@ void AnimatdImage::AnimateFlyingImage(engine::Vec3 startPos, int iconNum) {
   engine::Ref<AnimatdImage> self(this);
   flight_ = screen_moves::move_to(*rect, *target, flight_seconds)->set_ease(Ease::InBack);
   flight_->on_complete([self, icon, iconNum, icon_count] {
-    if (prefs::sound_on()) level_sounds::Play("PlayItemCollectionSound");
+    if (prefs::sound_on()) SoundsManager::Instance().PlayItemCollectionSound(SoundsManager::Instance().AS.get());
     if (auto* landed = icon.get()) {
       landed->updateCollectedText();
       pop_icon_picture(*landed);

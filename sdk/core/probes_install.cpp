@@ -1,11 +1,15 @@
 #include "sdk/core/probes_install.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/engine.hpp"
 #include "engine/core/probes.hpp"
 #include "engine/device/device_profile.hpp"
 #include "sdk/ads/ad_networks.hpp"
 #include "sdk/analytics/event_log.hpp"
 #include "sdk/analytics/event_text.hpp"
+#include "sdk/notifications/notification_service.hpp"
+#include "sdk/review/review_service.hpp"
 
 namespace sdk {
 
@@ -36,6 +40,17 @@ void install_probes(engine::Engine& engine) {
   auto& probes = engine.service<engine::Probes>();
   probes.events_since = [&engine](std::uint64_t after) { return engine.service<EventLog>().since(after); };
   probes.last_event_seq = [&engine] { return engine.service<EventLog>().last_seq(); };
+  probes.notifications = [&engine] {
+    std::vector<std::string> lines;
+    for (const auto& reminder : engine.service<NotificationService>().describe()) lines.push_back(reminder.dump());
+    return lines;
+  };
+  probes.review_answer = [&engine](const std::string& answer) -> std::string {
+    const auto named = launch_answer_named(answer);
+    if (!named) return "the review sheet answers ok, fail or never, not '" + answer + "'";
+    engine.service<ReviewService>().set_launch_answer(*named);
+    return "";
+  };
   probes.recent_event_lines = [&engine](std::size_t newest) {
     std::vector<std::string> lines;
     for (const StoredEvent& e : engine.service<EventLog>().read({.newest = newest}))

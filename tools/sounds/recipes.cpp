@@ -256,6 +256,37 @@ Buffer relax_note() {
   return finish(b, 0.5f);
 }
 
+// The first zoom of a new player: a softer, longer rise than the tutorial hand's zoom.
+Buffer first_zoom_cue() {
+  Buffer b(0.8);
+  Note whoosh = noise_burst(0, 0.6, 0.3f, 1400, 21);
+  whoosh.attack = 0.3;
+  whoosh.decay = 0.3;
+  add(b, whoosh);
+  Note rise = glide(0, 0.6, 330, 660, 0.3f, Wave::Triangle);
+  rise.attack = 0.25;
+  add(b, rise);
+  add(b, bell(0.5, 84, 0.2f, 0.03, 0.3));
+  return finish(b, 0.5f);
+}
+
+// A found item flying into the bar: a quick upward sparkle.
+Buffer item_fly_cue() {
+  Buffer b(0.35);
+  add(b, bell(0, 86, 0.3f, 0.02, 0.2));
+  add(b, bell(0.06, 91, 0.3f, 0.02, 0.25));
+  return finish(b, 0.5f);
+}
+
+// The end of a relaxing level: the pentatonic notes of its finds resolved into one chord.
+Buffer relax_complete_cue() {
+  Buffer b(3.0);
+  for (int i = 0; i < 5; ++i) add(b, bell(i * 0.12, pentatonic[i], 0.3f, 0.1, 1.6));
+  for (int m : {48, 55, 60, 64}) add(b, pad(0.5, 1.4, m, 0.16f));
+  echo(b, 0.2, 0.35f, 0.3f);
+  return finish(b, 0.6f);
+}
+
 // A music loop: pads on the chords, an arpeggio over them, a bell now and then.
 struct Song {
   double bpm;
@@ -306,6 +337,15 @@ Buffer music_bright() {
                       0.07f,
                       1});
 }
+// The first level's own theme: slow and soft, so the tutorial's voice and cues stay on top.
+Buffer music_plush() {
+  return render_song({60,
+                      {{{60, 64, 67, 72}, {65, 69, 72, 76}, {57, 60, 64, 69}, {55, 59, 62, 67}}},
+                      {0, -1, 1, -1, 2, -1, 1, -1},
+                      0.08f,
+                      0.06f,
+                      1});
+}
 Buffer music_dreamy() {
   return render_song({64,
                       {{{57, 60, 64, 67}, {53, 57, 60, 64}, {48, 52, 55, 59}, {55, 59, 62, 66}}},
@@ -338,9 +378,13 @@ constexpr Recipe all[] = {
     {"relax_3", relax_note<2>},
     {"relax_4", relax_note<3>},
     {"relax_5", relax_note<4>},
+    {"relax_complete", relax_complete_cue},
+    {"first_zoom", first_zoom_cue},
+    {"item_fly", item_fly_cue},
     {"music_calm", music_calm, true},
     {"music_bright", music_bright, true},
     {"music_dreamy", music_dreamy, true},
+    {"music_plush", music_plush, true},
 };
 
 }  // namespace

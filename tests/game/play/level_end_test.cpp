@@ -55,7 +55,7 @@ TEST_F(LevelEndTest, TheLastFindShowsTheCompleteScreenOneSecondLaterWithItsSound
   EXPECT_TRUE(shown(screens().LevelCompleteDialogue));
   EXPECT_FALSE(shown(screens().GamePlayDialogue));
   EXPECT_FALSE(shown(screens().MainMenuDialogue));
-  EXPECT_TRUE(logged("SoundsManager.PlayLevelWinSound"));
+  EXPECT_TRUE(logged("Sound played: level_win"));
   EXPECT_EQ(burst_coins_shown(), CurrencyAnimationHandler::coin_pool_size);
   run(CurrencyAnimationHandler::image_stagger * CurrencyAnimationHandler::coin_pool_size + 1.1);
   EXPECT_EQ(burst_coins_shown(), 0);
@@ -95,7 +95,7 @@ TEST_F(LevelEndTest, AFaultInAStepIsLoggedAndTheStateAlreadySetStays) {
     error_logged |=
         line.level == engine::log::Level::Error && line.text.find("screen missing") != std::string::npos;
   EXPECT_TRUE(error_logged);
-  EXPECT_FALSE(logged("SoundsManager.PlayLevelWinSound"));
+  EXPECT_FALSE(logged("Sound played: level_win"));
   run(0.5);  // the game keeps running
 }
 
