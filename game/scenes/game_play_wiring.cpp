@@ -7,6 +7,7 @@
 #include "game/modes/level_selection_script.hpp"
 #include "game/modes/simple_levels_level_manager.hpp"
 #include "game/play/level_manager_trove.hpp"
+#include "game/play/ui_manager.hpp"
 #include "game/play/ui_manager_trove.hpp"
 
 void wire_game_play(GameManager& manager, UIManagerTrove& bar, LevelManagerTrove& controller,
@@ -17,6 +18,7 @@ void wire_game_play(GameManager& manager, UIManagerTrove& bar, LevelManagerTrove
 
   manager.homeOpened.add([ui](bool tutorialPlayed) {
     if (ui) ui->OpenHome(tutorialPlayed);
+    if (auto* screens = UIManager::instance.get()) screens->show_headers_with_level_screens();
   });
   manager.tutorialLevelRequested.add([] {
     if (auto* starter = SimpleLevels_LevelManager::Instance.get()) starter->SetTutorialLevel();
