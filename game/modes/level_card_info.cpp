@@ -1,8 +1,8 @@
 #include "game/modes/level_card_info.hpp"
 
 #include "engine/core/log.hpp"
+#include "game/modes/level_data.hpp"
 #include "game/modes/level_progress_bar.hpp"
-#include "game/modes/level_selection_script.hpp"
 #include "game/modes/simple_levels_level_manager.hpp"
 #include "game/play/level_manager_trove.hpp"
 #include "game/play/ui_manager_trove.hpp"
@@ -66,10 +66,7 @@ void LevelCardInfo::levelProgressSlider(float progress, float total) {
   bar->set_value(progress / total);
   if (bar->value() != 1.0f) return;
   levelComplete();
-  if (auto* list = LevelSelectionScript::instance.get()) {
-    list->currentUnlockedNumber += 1;
-    list->updateLevel();
-  }
+  if (onProgressComplete) onProgressComplete();
 }
 
 void LevelCardInfo::LevelButtonPressed_SimpleLevel() {

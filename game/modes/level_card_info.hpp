@@ -2,6 +2,7 @@
 // One card of the home screen's level list: picture, name, progress bar and the locked,
 // unlocked and complete looks, and the press that starts its level.
 
+#include <functional>
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -28,6 +29,8 @@ class LevelCardInfo : public engine::Component {
   int levelId = 0;
   // The level's base index: its place in the editor order of the cards and the starters' paths.
   int levelIndex = 0;
+  // Run when the progress bar reaches full: the list that holds the card unlocks the next one.
+  std::function<void()> onProgressComplete;
 
   void assignValues(const levelData& data);
   void levelLocked();

@@ -47,6 +47,7 @@ int LevelSelectionScript::LevelIndex(int val) {
 
 void LevelSelectionScript::on_created() {
   if (!instance) instance = this;
+  LevelManager::levelNumberOf = [](int position) { return LevelIndex(position); };
   SetLevelOrderArray();
   setPrefs();
 }
@@ -111,7 +112,19 @@ LevelCardInfo* LevelSelectionScript::card_at(int position) const {
   return levelCards[static_cast<std::size_t>(position)].levelBtn.get();
 }
 
+void LevelSelectionScript::connect_cards() {
+  engine::Ref<LevelSelectionScript> self(this);
+  for (const auto& entry : levelCards)
+    if (LevelCardInfo* card = entry.levelBtn.get())
+      card->onProgressComplete = [self] {
+        if (!self) return;
+        self->currentUnlockedNumber += 1;
+        self->updateLevel();
+      };
+}
+
 void LevelSelectionScript::on_shown() {
+  connect_cards();
   currentUnlockedNumber = prefs::get_int(PlayerPrefKeys::levelUnlocked, 0);
   if (LevelCardInfo* card = card_at(currentUnlockedNumber)) {
     const auto k = static_cast<std::size_t>(currentUnlockedNumber);
@@ -164,6 +177,7 @@ void LevelSelectionScript::assignIdsToCards() {
 }
 
 void LevelSelectionScript::fill_cards(bool unlock_all) {
+  connect_cards();
   const std::size_t count = std::min(levelCards.size(), _levelsData.size());
   for (std::size_t i = 0; i < count; ++i) {
     levelData& record = _levelsData[i];

@@ -10,18 +10,10 @@
 #include "engine/core/handle.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/run_scoped.hpp"
+#include "game/modes/level_data.hpp"
 
 class LevelCardInfo;
 class contentViewHandlerScript;
-
-struct levelData {
-  std::string levelName;
-  std::string levelNameToShow;
-  std::string levelProgressText;
-  std::string leveBg;  // the card picture's sprite name
-  bool isLocked = true;
-  int levelID = 0;
-};
 
 struct LevelOrderData {
   std::string levelName;
@@ -67,6 +59,8 @@ class LevelSelectionScript : public engine::Component {
   void on_destroyed() override;
 
  private:
+  // Hands every card the list's own response to a completed progress bar.
+  void connect_cards();
   void fill_cards(bool unlock_all);
   LevelCardInfo* card_at(int position) const;
 };
