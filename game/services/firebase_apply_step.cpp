@@ -10,10 +10,10 @@
 #include "engine/core/engine.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/ads/ad_switch_owners.hpp"
-#include "game/shell/google_play_review_manager.hpp"
-#include "game/shell/quality_adjuster.hpp"
 #include "game/ads/placeholder_reader.hpp"
 #include "game/services/firebase_manager.hpp"
+#include "game/shell/google_play_review_manager.hpp"
+#include "game/shell/quality_adjuster.hpp"
 #include "sdk/ads/sample_ad_units.hpp"
 #include "sdk/remote_config/firebase_remote_config.hpp"
 

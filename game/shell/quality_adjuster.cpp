@@ -124,7 +124,8 @@ void QualityAdjuster::AdjustQualitySettings() {
   const long long free_ram = GetFreeRAM();
   availableMemory = free_ram == -1 ? totalMemory - usedMemory : free_ram;
   deviceTemp = GetDeviceTemperature();
-  log(fmt::format("Device Actual Total Memory is {} and used memory is {} and Available Memory is {} "
+  log(
+      fmt::format("Device Actual Total Memory is {} and used memory is {} and Available Memory is {} "
                   "Temprature is {} and Current Quality is {}",
                   totalMemory, usedMemory, availableMemory, deviceTemp, to_string(CurrentQuality)));
 
@@ -134,7 +135,8 @@ void QualityAdjuster::AdjustQualitySettings() {
     if (CurrentQuality != Level::Poor) {
       SetPoorQuality();
       send_quality_event("PoorQuality", m);
-      log(fmt::format("Applying poor-quality settings due to low memory {} or FPS drop {}.", m, averageFrameRate));
+      log(fmt::format("Applying poor-quality settings due to low memory {} or FPS drop {}.", m,
+                      averageFrameRate));
       AdjustDynamicResolution();
       changed = true;
     }
@@ -142,7 +144,8 @@ void QualityAdjuster::AdjustQualitySettings() {
     if (above(CurrentQuality, Level::Low)) {
       SetLowQuality();
       send_quality_event("LowQuality", m);
-      log(fmt::format("Applying low-quality settings due to low memory {} or FPS drop {}.", m, averageFrameRate));
+      log(fmt::format("Applying low-quality settings due to low memory {} or FPS drop {}.", m,
+                      averageFrameRate));
       AdjustDynamicResolution();
       changed = true;
     }
@@ -265,4 +268,6 @@ float QualityAdjuster::GetDeviceTemperature() {
   return -1;
 }
 
-void QualityAdjuster::log(const std::string& msg) const { Orvanta::Instance().log("Quality Adjuster:: " + msg); }
+void QualityAdjuster::log(const std::string& msg) const {
+  Orvanta::Instance().log("Quality Adjuster:: " + msg);
+}

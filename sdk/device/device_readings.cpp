@@ -96,7 +96,8 @@ std::optional<BatteryReading> SystemReadings::battery() {
   const auto percent = capacity ? whole_number(*capacity) : std::nullopt;
   if (!percent || *percent < 0 || *percent > 100) return std::nullopt;
   const auto status = first_line(*folder / "status");
-  return BatteryReading{static_cast<float>(*percent) / 100.f, status == std::optional<std::string>("Discharging")};
+  return BatteryReading{static_cast<float>(*percent) / 100.f,
+                        status == std::optional<std::string>("Discharging")};
 }
 
 std::optional<float> SystemReadings::battery_temperature_c() {

@@ -52,7 +52,8 @@ class ProfileReadings final : public DeviceReadings {
 // battery section.
 class SystemReadings final : public DeviceReadings {
  public:
-  SystemReadings(engine::Engine& engine, std::string root = "/") : engine_(engine), profile_(engine), root_(std::move(root)) {}
+  SystemReadings(engine::Engine& engine, std::string root = "/")
+      : engine_(engine), profile_(engine), root_(std::move(root)) {}
   std::optional<long long> free_memory_mb() override;
   std::optional<long long> total_memory_mb() override;
   long long game_memory_mb() override;
