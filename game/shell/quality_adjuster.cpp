@@ -218,6 +218,9 @@ void QualityAdjuster::AdjustDynamicResolution() {
 
 void QualityAdjuster::CheckBatteryStatus() {
   const auto battery = sdk::device_readings(engine()).battery();
+  // No battery (a desktop on mains) counts as charged, said once.
+  if (!battery && !std::exchange(reportedNoBattery, true))
+    log("Failed to get battery status: the system reports no battery");
   if (battery && battery->discharging && battery->level < lowBatteryLevel) {
     isBatteryLow = true;
     EnableBatterySavingMode();

@@ -86,6 +86,7 @@ class QualityAdjuster : public engine::Component {
   bool adopted = false;
   bool reportedNoFreeRam = false;
   bool reportedNoTemperature = false;
+  bool reportedNoBattery = false;
 };
 
 const char* to_string(QualityAdjuster::DeviceQualityLevel level);

@@ -190,6 +190,8 @@ TEST_F(QualityAdjusterTest, TheBatteryBoundaryAndAMissingBattery) {
     adjuster->CheckBatteryStatus();
     EXPECT_EQ(adjuster->isBatteryLow, c.saving);
   }
+  adjuster->CheckBatteryStatus();
+  EXPECT_EQ(count_logged("Quality Adjuster:: Failed to get battery status"), 1);
 }
 
 TEST_F(QualityAdjusterTest, ChecksRunOnTheirPeriodsOnlyWhileKeptChecking) {
