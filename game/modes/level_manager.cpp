@@ -4,7 +4,6 @@
 #include "engine/core/log.hpp"
 #include "game/core/game_data.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/core/player_pref_keys.hpp"
 #include "game/core/prefs.hpp"
 #include "game/modes/level_order.hpp"
 #include "game/modes/resource_loader.hpp"
@@ -27,12 +26,7 @@ void remove_level_parents(engine::Engine& e) {
 
 int LevelManager::regular_level_number(int LvlNum) const {
   if (const auto& answer = levelNumberOf.get()) return answer(LvlNum);
-  if (LvlNum < 0 || LvlNum >= static_cast<int>(withCloudsLevels.size())) return -1;
-  const std::string& name = withCloudsLevels[static_cast<std::size_t>(LvlNum)].levelName;
-  const auto order = split_level_order(prefs::store().get_string(PlayerPrefKeys::LevelOrderPrefs));
-  for (std::size_t k = 0; k < order.size(); ++k)
-    if (order[k] == name) return static_cast<int>(k);
-  return -1;
+  return stored_order_position(withCloudsLevels, LvlNum);
 }
 
 void LevelManager::SetlevelByCount_LevelManager_Simple(int LvlNum) {

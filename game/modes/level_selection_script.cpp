@@ -25,12 +25,7 @@ std::string total_key(std::size_t k) { return PlayerPrefKeys::levelProgressTotal
 
 int position_in_stored_order(int val) {
   const auto* starter = SimpleLevels_LevelManager::Instance.get();
-  if (!starter || val < 0 || val >= static_cast<int>(starter->withCloudsLevels.size())) return -1;
-  const std::string& name = starter->withCloudsLevels[static_cast<std::size_t>(val)].levelName;
-  const auto order = split_level_order(prefs::store().get_string(PlayerPrefKeys::LevelOrderPrefs));
-  for (std::size_t k = 0; k < order.size(); ++k)
-    if (order[k] == name) return static_cast<int>(k);
-  return -1;
+  return starter ? stored_order_position(starter->withCloudsLevels, val) : -1;
 }
 
 }  // namespace
