@@ -36,7 +36,7 @@ TEST_F(InterstitialUnitTest, ALoadTakesTheNetworksLatencyAndFillsAsTheDeviceSays
   engine::Engine second;
   ASSERT_TRUE(second.service<engine::DeviceProfile>().load_text(R"({"ads":{"max":{"fill":false}}})", "p"));
   std::string reason;
-  second.service<sdk::InterstitialUnits>().max.load([&](const std::string& r) { reason = r; });
+  second.service<sdk::InterstitialUnits>().max.load({.failed = [&](const std::string& r) { reason = r; }});
   for (int i = 0; i < 60; ++i) second.step(frame);
   EXPECT_EQ(reason, "No fill");
   EXPECT_FALSE(second.service<sdk::InterstitialUnits>().max.is_ready());

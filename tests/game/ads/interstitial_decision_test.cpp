@@ -26,7 +26,7 @@ class InterstitialTest : public ads_test::AdsTest {
     set_network(true);
     reader().setRemoteJson(padded(document));
     orvanta().adTimerInter = cool_down;
-    InterestitialsManager::Instance().requestInterstitialLoads();
+    InterestitialsManager::Instance().loadInterestitials();
     run(1);
     orvanta().lastAdShownTime = now();
   }
@@ -128,7 +128,7 @@ TEST_F(InterstitialTest, AnAdmobCloseRunsTheCallbackOnTheFrameAfterTheCloseEvent
 TEST_F(InterstitialTest, ADoubleAdFollowsAMaxInterstitialAfterItsCallback) {
   start_on(R"({"Default":{"Inter":{"Enabled":true,"Network":1,"DoubleAds":true}}})");
   advance(31);
-  InterestitialsManager::Instance().requestInterstitialLoads();
+  InterestitialsManager::Instance().loadInterestitials();
   units().max.load();
   run(1);
   bool double_showing_at_callback = true;
