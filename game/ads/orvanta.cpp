@@ -13,6 +13,7 @@
 #include "engine/device/application.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/ads/placeholder_reader.hpp"
+#include "game/scenes/no_internet_dialog_builder.hpp"
 #include "game/services/byte_brew_helper.hpp"
 #include "game/services/live_instance.hpp"
 #include "game/services/orvanta_apps_flyer.hpp"
@@ -123,7 +124,9 @@ bool Orvanta::checkForNoInternetDialog() {
     logEvent("NoInternetConnection");
   }
   if (!EnableNoInternetCheck) return true;
-  if (auto* dialog = NoInternetDialog.get()) dialog->set_active(true);
+  // Built on first need, so a run that stays online never carries it.
+  if (!NoInternetDialog) NoInternetDialog = build_no_internet_dialog(engine());
+  NoInternetDialog->set_active(true);
   engine().time().set_time_scale(0.1);
   return false;
 }

@@ -122,7 +122,7 @@ GameObject* open_test_ad_screen(engine::Engine& engine, ShownAd& ad, std::weak_p
   auto* cover = element(root, "Cover", {0.5f, 0.5f}, {0, 0});
   cover->stretch_to_parent();
   // The cover catches every tap: nothing of the game underneath may be pressed while an ad shows.
-  picture(*cover, "ui_white", Color::rgba8(12, 14, 24, 245), true);
+  picture(*cover, "ui_white", Color::rgba8(12, 14, 24), true);
   GameObject& c = cover->game_object();
 
   auto* ribbon = element(c, "TestAdLabel", {0.5f, 1}, {620, 130}, {0, -230});

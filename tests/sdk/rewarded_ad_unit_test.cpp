@@ -122,4 +122,35 @@ TEST_F(RewardedAdUnitTest, AutomationSeesFinishesAndClosesTheAdOnScreen) {
   EXPECT_FALSE(probes.ad_showing());
 }
 
+TEST_F(RewardedAdUnitTest, TheScenarioWordsSetEachNetworksLatencyFailingShowsAndRevenueByFormat) {
+  sdk::install_probes(engine);
+  auto& probes = engine.service<engine::Probes>();
+  for (const std::vector<std::string>& words :
+       {std::vector<std::string>{"latency", "2"}, {"revenue", "rewarded", "0.05"}, {"revenue", "interstitial", "0.003"}})
+    EXPECT_EQ(probes.set_ad_behaviour("max", words), "");
+  unit().load();
+  run(1.9);
+  EXPECT_FALSE(unit().is_ready());
+  run(0.2);
+  ASSERT_TRUE(unit().is_ready());
+  double paid = 0;
+  sdk::RewardedShowCallbacks callbacks = recording();
+  callbacks.paid = [&](double revenue) { paid = revenue; };
+  unit().show(std::move(callbacks));
+  engine.step(ad_frame);
+  EXPECT_DOUBLE_EQ(paid, 0.05) << "the rewarded format's own value";
+  unit().finish();
+  engine.step(ad_frame);
+
+  EXPECT_EQ(probes.set_ad_behaviour("max", {"fail-show", "on"}), "");
+  unit().load();
+  run(2.1);
+  heard.clear();
+  unit().show(recording());
+  EXPECT_EQ(screen(), nullptr);
+  engine.step(ad_frame);
+  EXPECT_EQ(heard, std::vector<std::string>{"failed: Show failed"});
+  EXPECT_FALSE(unit().is_ready()) << "the failed show used the ad up";
+}
+
 }  // namespace rewarded_ad_unit_test
