@@ -4,6 +4,7 @@
 #include "game/modes/level_progress_bar.hpp"
 #include "game/modes/level_selection_script.hpp"
 #include "game/modes/simple_levels_level_manager.hpp"
+#include "game/modes/word_level_selection_script.hpp"
 #include "game/play/level_manager_trove.hpp"
 #include "game/play/ui_manager_trove.hpp"
 
@@ -13,7 +14,19 @@ void LevelCardInfo::assignValues(const levelData& data) {
   setLevelName(data.levelNameToShow);
   Name = data.levelName;
   setLevelProgressText(data.levelProgressText);
-  if (data.isLocked)
+  show_state(data.isLocked);
+}
+
+void LevelCardInfo::assignValues(const WordLevelData& data) {
+  levelId = data.levelID;
+  setLevelBG(data.leveBg);
+  setLevelName(data.levelName);
+  setLevelProgressText(data.levelProgressText);
+  show_state(data.isLocked);
+}
+
+void LevelCardInfo::show_state(bool locked) {
+  if (locked)
     levelLocked();
   else
     levelUnlocked();
@@ -60,13 +73,26 @@ void LevelCardInfo::levelComplete() {
   if (auto* bar = _slider.get()) bar->game_object().set_active(false);
 }
 
-void LevelCardInfo::levelProgressSlider(float progress, float total) {
+bool LevelCardInfo::fill_progress(float progress, float total) {
   auto* bar = _slider.get();
-  if (!bar) return;
+  if (!bar) return false;
   bar->set_value(progress / total);
-  if (bar->value() != 1.0f) return;
+  if (bar->value() != 1.0f) return false;
   levelComplete();
+  return true;
+}
+
+void LevelCardInfo::levelProgressSlider(float progress, float total) {
+  if (!fill_progress(progress, total)) return;
   if (auto* list = LevelSelectionScript::instance.get()) {
+    list->currentUnlockedNumber += 1;
+    list->updateLevel();
+  }
+}
+
+void LevelCardInfo::WordLevelProgressSlider(float progress, float total) {
+  if (!fill_progress(progress, total)) return;
+  if (auto* list = WordLevelSelectionScript::instance.get()) {
     list->currentUnlockedNumber += 1;
     list->updateLevel();
   }

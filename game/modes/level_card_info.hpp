@@ -13,6 +13,7 @@
 
 class LevelProgressBar;
 struct levelData;
+struct WordLevelData;
 
 class LevelCardInfo : public engine::Component {
  public:
@@ -30,10 +31,14 @@ class LevelCardInfo : public engine::Component {
   int levelIndex = 0;
 
   void assignValues(const levelData& data);
+  // A word card shows the record's level name.
+  void assignValues(const WordLevelData& data);
   void levelLocked();
   void levelUnlocked();
   void levelComplete();
   void levelProgressSlider(float progress, float total);
+  // As levelProgressSlider, but a completion advances the word list.
+  void WordLevelProgressSlider(float progress, float total);
   void LevelButtonPressed_SimpleLevel();
   void SetSimpleLevelCheck();
   void SetWordsLevelCheck();
@@ -47,6 +52,9 @@ class LevelCardInfo : public engine::Component {
   void setLevelBG(const std::string& sprite);
 
  private:
+  void show_state(bool locked);
+  // Shows progress / total; true when that completed the card.
+  bool fill_progress(float progress, float total);
   void set_pressable(bool pressable);
   void set_progress_shown(bool shown);
 };

@@ -22,6 +22,13 @@ class LevelManager : public engine::Component {
 
   void SetlevelByCount_LevelManager_Simple(int LvlNum);
 
+ protected:
+  // A starter's settings: game mode Regular, the challenge panels and the home screen hidden.
+  void regular_mode_settings();
+  // Makes this starter the current one, swaps the home screen for the loading panel and starts
+  // level `LvlNum` of the path list.
+  void start_as_current(int LvlNum);
+
  private:
   void place_level(const struct LevelAsset& asset);
   // A level that cannot be shown leaves the player on the home screen.
