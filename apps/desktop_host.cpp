@@ -1,10 +1,12 @@
 #include "apps/desktop_host.hpp"
 
 #include <iostream>
+#include <memory>
 
 #include "backends/sdl/desktop.hpp"
 #include "backends/sdl/offscreen_canvas.hpp"
 #include "engine/core/probes.hpp"
+#include "sdk/device/device_readings.hpp"
 
 namespace findables {
 
@@ -22,6 +24,8 @@ std::optional<int> run_desktop(AppOptions options, const DesktopOptions& desktop
     std::cerr << "findables: " << error << '\n';
     return 2;
   }
+  // The player's machine reports its own memory and battery; a profile that names them still wins.
+  sdk::install_device_readings(app->engine(), std::make_unique<sdk::SystemReadings>(app->engine()));
   const auto content = options.content_dir.empty() ? default_content_dir() : options.content_dir;
   desktop->attach(app->engine(), content / "sounds");
 

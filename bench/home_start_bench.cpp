@@ -50,7 +50,6 @@ int start_game_play(const fs::path& store_file, Ready ready) {
   e.install_service(std::make_shared<engine::store::SettingsStore>(store_file));
   e.screen().set_size(1080, 1920);
   e.service<engine::Resources>().set_root(content_dir());
-  ResourceLoader::Pool.clear();
   GameManager::firstOpen = false;
   register_game_scenes(e);
   e.scenes().load("GamePlay");

@@ -4,13 +4,11 @@
 #include <limits>
 
 #include "engine/core/engine.hpp"
-#include "game/core/find_coins.hpp"
 #include "game/core/game_data.hpp"
 #include "game/core/prefs.hpp"
 
 void GameCurrencyHandler::on_created() {
   instance = this;
-  find_coins::PayOwed();
   Coins = GameData::GetCoins();
   Tikcets = GameData::GetTickets();
   Update_.add([this] { UpdateUI(); });

@@ -1,10 +1,9 @@
 #include "game/modes/level_card_info.hpp"
 
 #include "engine/core/log.hpp"
+#include "game/modes/level_data.hpp"
 #include "game/modes/level_progress_bar.hpp"
-#include "game/modes/level_selection_script.hpp"
 #include "game/modes/simple_levels_level_manager.hpp"
-#include "game/modes/word_level_selection_script.hpp"
 #include "game/play/level_manager_trove.hpp"
 #include "game/play/ui_manager_trove.hpp"
 
@@ -73,30 +72,16 @@ void LevelCardInfo::levelComplete() {
   if (auto* bar = _slider.get()) bar->game_object().set_active(false);
 }
 
-bool LevelCardInfo::fill_progress(float progress, float total) {
-  auto* bar = _slider.get();
-  if (!bar) return false;
-  bar->set_value(progress / total);
-  if (bar->value() != 1.0f) return false;
-  levelComplete();
-  return true;
-}
-
 void LevelCardInfo::levelProgressSlider(float progress, float total) {
-  if (!fill_progress(progress, total)) return;
-  if (auto* list = LevelSelectionScript::instance.get()) {
-    list->currentUnlockedNumber += 1;
-    list->updateLevel();
-  }
+  auto* bar = _slider.get();
+  if (!bar) return;
+  bar->set_value(progress / total);
+  if (bar->value() != 1.0f) return;
+  levelComplete();
+  if (onProgressComplete) onProgressComplete();
 }
 
-void LevelCardInfo::WordLevelProgressSlider(float progress, float total) {
-  if (!fill_progress(progress, total)) return;
-  if (auto* list = WordLevelSelectionScript::instance.get()) {
-    list->currentUnlockedNumber += 1;
-    list->updateLevel();
-  }
-}
+void LevelCardInfo::WordLevelProgressSlider(float progress, float total) { levelProgressSlider(progress, total); }
 
 void LevelCardInfo::LevelButtonPressed_SimpleLevel() {
   if (auto* starter = SimpleLevels_LevelManager::Instance.get()) starter->SetlevelByCountSimple(levelIndex);

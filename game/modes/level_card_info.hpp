@@ -2,6 +2,7 @@
 // One card of the home screen's level list: picture, name, progress bar and the locked,
 // unlocked and complete looks, and the press that starts its level.
 
+#include <functional>
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -29,6 +30,8 @@ class LevelCardInfo : public engine::Component {
   int levelId = 0;
   // The level's base index: its place in the editor order of the cards and the starters' paths.
   int levelIndex = 0;
+  // Run when the progress bar reaches full: the list that holds the card unlocks the next one.
+  std::function<void()> onProgressComplete;
 
   void assignValues(const levelData& data);
   // A word card shows the record's level name.
@@ -37,7 +40,8 @@ class LevelCardInfo : public engine::Component {
   void levelUnlocked();
   void levelComplete();
   void levelProgressSlider(float progress, float total);
-  // As levelProgressSlider, but a completion advances the word list.
+  // The word list's name for the same step: which list a completion advances is the list's own
+  // `onProgressComplete`.
   void WordLevelProgressSlider(float progress, float total);
   void LevelButtonPressed_SimpleLevel();
   void SetSimpleLevelCheck();
@@ -53,8 +57,6 @@ class LevelCardInfo : public engine::Component {
 
  private:
   void show_state(bool locked);
-  // Shows progress / total; true when that completed the card.
-  bool fill_progress(float progress, float total);
   void set_pressable(bool pressable);
   void set_progress_shown(bool shown);
 };

@@ -5,7 +5,7 @@
 #include "game/core/game_data.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/prefs.hpp"
-#include "game/modes/level_selection_script.hpp"
+#include "game/modes/level_order.hpp"
 #include "game/modes/resource_loader.hpp"
 #include "game/play/area_holder.hpp"
 #include "game/play/level_manager_trove.hpp"
@@ -25,6 +25,11 @@ void remove_level_parents(engine::Engine& e) {
 
 }  // namespace
 
+int LevelManager::regular_level_number(int LvlNum) const {
+  if (const auto& answer = levelNumberOf.get()) return answer(LvlNum);
+  return stored_order_position(withCloudsLevels, LvlNum);
+}
+
 void LevelManager::SetlevelByCount_LevelManager_Simple(int LvlNum) {
   engine::Engine& e = engine();
   remove_level_parents(e);
@@ -34,8 +39,7 @@ void LevelManager::SetlevelByCount_LevelManager_Simple(int LvlNum) {
 
   const GameMode mode = GameManager::current_mode();
   const bool word = LevelManagerTrove::instance && LevelManagerTrove::instance->isWordLevel;
-  GameData::SetLevelNumber(mode == GameMode::Regular && !word ? LevelSelectionScript::LevelIndex(LvlNum)
-                                                              : LvlNum);
+  GameData::SetLevelNumber(mode == GameMode::Regular && !word ? regular_level_number(LvlNum) : LvlNum);
 
   if (LvlNum < 0 || LvlNum >= static_cast<int>(withCloudsLevelsPath.size())) {
     engine::log::error("No level resource for level " + std::to_string(LvlNum));

@@ -2,18 +2,23 @@
 // Base of the level starters: stores the level number, loads the level resource through the
 // cache, places a copy under a fresh level parent and hands it to the level controller.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
+#include "game/core/run_scoped.hpp"
 #include "game/modes/level_info.hpp"
 
 class UIManagerTrove;
 
 class LevelManager : public engine::Component {
  public:
+  // The stored number of a regular level from its card position: the level list on screen
+  // answers (its cards follow the installation's order); without one, the stored order does.
+  static inline RunScoped<std::function<int(int)>> levelNumberOf;
   engine::Ref<UIManagerTrove> UI;
   engine::Ref<LevelInfo> CurrentLevel;
   std::vector<LevelPathAndNames> withCloudsLevels;
@@ -30,6 +35,7 @@ class LevelManager : public engine::Component {
   void start_as_current(int LvlNum);
 
  private:
+  int regular_level_number(int LvlNum) const;
   void place_level(const struct LevelAsset& asset);
   // A level that cannot be shown leaves the player on the home screen.
   void back_home();

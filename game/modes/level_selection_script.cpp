@@ -20,12 +20,7 @@ std::string total_key(std::size_t k) { return PlayerPrefKeys::levelProgressTotal
 
 int position_in_stored_order(int val) {
   const auto* starter = SimpleLevels_LevelManager::Instance.get();
-  if (!starter || val < 0 || val >= static_cast<int>(starter->withCloudsLevels.size())) return -1;
-  const std::string& name = starter->withCloudsLevels[static_cast<std::size_t>(val)].levelName;
-  const auto order = split_level_order(prefs::store().get_string(PlayerPrefKeys::LevelOrderPrefs));
-  for (std::size_t k = 0; k < order.size(); ++k)
-    if (order[k] == name) return static_cast<int>(k);
-  return -1;
+  return starter ? stored_order_position(starter->withCloudsLevels, val) : -1;
 }
 
 }  // namespace
@@ -42,6 +37,7 @@ int LevelSelectionScript::LevelIndex(int val) {
 
 void LevelSelectionScript::on_created() {
   if (!instance) instance = this;
+  LevelManager::levelNumberOf = [](int position) { return LevelIndex(position); };
   SetLevelOrderArray();
   setPrefs();
 }
@@ -90,13 +86,13 @@ void LevelSelectionScript::setPrefs() {
   }
 }
 
-
 LevelCardInfo* LevelSelectionScript::card_at(int position) const {
   if (position < 0 || position >= static_cast<int>(levelCards.size())) return nullptr;
   return levelCards[static_cast<std::size_t>(position)].levelBtn.get();
 }
 
 void LevelSelectionScript::on_shown() {
+  connect_level_cards(*this);
   currentUnlockedNumber = prefs::get_int(PlayerPrefKeys::levelUnlocked, 0);
   if (LevelCardInfo* card = card_at(currentUnlockedNumber)) {
     const auto k = static_cast<std::size_t>(currentUnlockedNumber);
@@ -133,7 +129,7 @@ void LevelSelectionScript::assignIdsToCards() {
 }
 
 void LevelSelectionScript::fill_cards(bool unlock_all) {
-  fill_level_cards(levelCards, _levelsData, currentUnlockedNumber, unlock_all);
+  fill_level_cards(*this, unlock_all);
 }
 
 void LevelSelectionScript::levelCardsFill() { fill_cards(false); }

@@ -10,23 +10,10 @@
 #include "engine/core/handle.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/run_scoped.hpp"
+#include "game/modes/level_data.hpp"
 
 class LevelCardInfo;
 class contentViewHandlerScript;
-
-struct levelData {
-  std::string levelName;
-  std::string levelNameToShow;
-  std::string levelProgressText;
-  std::string leveBg;  // the card picture's sprite name
-  bool isLocked = true;
-  int levelID = 0;
-};
-
-struct LevelOrderData {
-  std::string levelName;
-  engine::Ref<LevelCardInfo> levelBtn;
-};
 
 class LevelSelectionScript : public engine::Component {
  public:

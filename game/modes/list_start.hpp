@@ -1,14 +1,17 @@
 #pragma once
 // What the regular and the word lists share: bringing the card to play next into view, deciding
-// with its log lines whether this build unlocks every card, filling and relocking the cards from
-// the unlocked position, and the mode markers' refresh.
+// with its log lines whether this build unlocks every card, handing the cards the list's answer to
+// a completed card, filling and relocking the cards from the unlocked position, and the mode
+// markers' refresh. A list here is any component with `levelCards`, `_levelsData`,
+// `currentUnlockedNumber` and `updateLevel()`.
 
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/handle.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/modes/level_card_info.hpp"
-#include "game/modes/level_selection_script.hpp"
+#include "game/modes/level_data.hpp"
 
 namespace engine {
 class Engine;
@@ -24,20 +27,33 @@ bool unlocks_every_card(engine::Engine& engine);
 // The special, word and hard mode markers, refreshed each time a list shows.
 void refresh_mode_markers();
 
-// Fills each card from its record: cards before `unlocked` are complete, the one at it is open,
-// the rest keep their record's lock unless `unlock_all`.
-template <class Record>
-void fill_level_cards(const std::vector<LevelOrderData>& cards, std::vector<Record>& records, int unlocked,
-                      bool unlock_all) {
-  const std::size_t count = std::min(cards.size(), records.size());
+// Hands every card of `list` the list's answer to a completed progress bar: the next card opens.
+template <class List>
+void connect_level_cards(List& list) {
+  engine::Ref<List> self(&list);
+  for (const auto& entry : list.levelCards)
+    if (LevelCardInfo* card = entry.levelBtn.get())
+      card->onProgressComplete = [self] {
+        if (!self) return;
+        self->currentUnlockedNumber += 1;
+        self->updateLevel();
+      };
+}
+
+// Fills each card of `list` from its record: cards before the unlocked position are complete, the
+// one at it is open, the rest keep their record's lock unless `unlock_all`.
+template <class List>
+void fill_level_cards(List& list, bool unlock_all) {
+  connect_level_cards(list);
+  const std::size_t count = std::min(list.levelCards.size(), list._levelsData.size());
   for (std::size_t i = 0; i < count; ++i) {
-    Record& record = records[i];
-    LevelCardInfo* card = cards[i].levelBtn.get();
+    auto& record = list._levelsData[i];
+    LevelCardInfo* card = list.levelCards[i].levelBtn.get();
     if (!card) continue;
     if (unlock_all) record.isLocked = false;
-    if (record.levelID < unlocked)
+    if (record.levelID < list.currentUnlockedNumber)
       card->levelCompleted = true;
-    else if (record.levelID == unlocked)
+    else if (record.levelID == list.currentUnlockedNumber)
       record.isLocked = false;
     card->assignValues(record);
   }

@@ -36,6 +36,7 @@ LevelCardInfo* WordLevelSelectionScript::card_at(int position) const {
 }
 
 void WordLevelSelectionScript::on_shown() {
+  connect_level_cards(*this);
   currentUnlockedNumber = prefs::get_int(PlayerPrefKeys::WordLevelUnlocked, 0);
   if (LevelCardInfo* card = card_at(currentUnlockedNumber))
     card->WordLevelProgressSlider(static_cast<float>(prefs::get_int(progress_key(currentUnlockedNumber), 0)),
@@ -67,7 +68,7 @@ void WordLevelSelectionScript::assignIdsToCards() {
 }
 
 void WordLevelSelectionScript::fill_cards(bool unlock_all) {
-  fill_level_cards(levelCards, _levelsData, currentUnlockedNumber, unlock_all);
+  fill_level_cards(*this, unlock_all);
 }
 
 void WordLevelSelectionScript::levelCardsFill() { fill_cards(false); }

@@ -10,18 +10,10 @@
 #include "engine/core/handle.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/run_scoped.hpp"
-#include "game/modes/level_selection_script.hpp"
+#include "game/modes/level_data.hpp"
 
 class LevelCardInfo;
 class contentViewHandlerScript;
-
-struct WordLevelData {
-  std::string levelName;
-  std::string levelProgressText;
-  std::string leveBg;  // the card picture's sprite name
-  bool isLocked = true;
-  int levelID = 0;
-};
 
 class WordLevelSelectionScript : public engine::Component {
  public:

@@ -122,8 +122,10 @@ void UIManager::SetNextFromLevelCompleteForAllModes() {
 // the home screen shows balances of its own.
 void UIManager::show_headers_with_level_screens() {
   auto is_shown = [](const engine::Ref<engine::GameObject>& o) { return o && o->active_self(); };
-  const bool level_side = is_shown(GamePlayDialogue) || is_shown(LevelCompleteDialogue) ||
-                          is_shown(GameOverDialogueSP) || is_shown(GameOverDialogueHard);
+  // The home screen covers the level screen rather than hiding it, so it decides first.
+  const bool level_side = !is_shown(MainMenuDialogue) &&
+                          (is_shown(GamePlayDialogue) || is_shown(LevelCompleteDialogue) ||
+                           is_shown(GameOverDialogueSP) || is_shown(GameOverDialogueHard));
   if (auto* rect = CoinTextParent.get()) rect->game_object().set_active(level_side);
   if (auto* rect = GamePlayLevelNumberParent.get()) rect->game_object().set_active(level_side);
 }

@@ -37,6 +37,8 @@ class UIManager : public engine::Component {
   void SetGamePlayLevelNumberText(int) {}
   // The balances header's two counters.
   void ShowBalances(int coins, int tickets);
+  // The level's headers show with the level-side screens, never over the home screen.
+  void show_headers_with_level_screens();
 
  protected:
   void on_created() override;
@@ -46,5 +48,4 @@ class UIManager : public engine::Component {
 
  private:
   engine::Event<int, int>::Id balances_listener_ = 0;
-  void show_headers_with_level_screens();
 };

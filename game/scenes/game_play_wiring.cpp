@@ -7,6 +7,8 @@
 #include "game/modes/level_selection_script.hpp"
 #include "game/modes/simple_levels_level_manager.hpp"
 #include "game/play/level_manager_trove.hpp"
+#include "game/core/find_coins.hpp"
+#include "game/play/ui_manager.hpp"
 #include "game/play/ui_manager_trove.hpp"
 
 void wire_game_play(GameManager& manager, UIManagerTrove& bar, LevelManagerTrove& controller,
@@ -17,6 +19,7 @@ void wire_game_play(GameManager& manager, UIManagerTrove& bar, LevelManagerTrove
 
   manager.homeOpened.add([ui](bool tutorialPlayed) {
     if (ui) ui->OpenHome(tutorialPlayed);
+    if (auto* screens = UIManager::instance.get()) screens->show_headers_with_level_screens();
   });
   manager.tutorialLevelRequested.add([] {
     if (auto* starter = SimpleLevels_LevelManager::Instance.get()) starter->SetTutorialLevel();
@@ -33,4 +36,6 @@ void wire_game_play(GameManager& manager, UIManagerTrove& bar, LevelManagerTrove
   camera.picked.add([level](const engine::world::PickHit& hit) {
     if (level) level->OnPickItemLM(hit);
   });
+  // Coins of finds whose flight the last run cut short are paid as the game scene starts.
+  find_coins::PayOwed();
 }

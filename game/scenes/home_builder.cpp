@@ -19,7 +19,6 @@
 #include "game/modes/level_progress_bar.hpp"
 #include "game/modes/level_selection_script.hpp"
 #include "game/modes/word_level_selection_script.hpp"
-#include "game/scenes/game_play_scene.hpp"
 #include "game/scenes/kit/kit.hpp"
 
 namespace {

@@ -22,6 +22,7 @@
 #include "game/shell/camera_resize.hpp"
 #include "game/shell/google_play_review_manager.hpp"
 #include "game/shell/my_loading.hpp"
+#include "game/shell/quality_adjuster.hpp"
 #include "game/shell/safe_area_script.hpp"
 #include "game/shell/screenshot_service.hpp"
 #include "game/shell/sounds_manager.hpp"
@@ -117,6 +118,9 @@ void build_run_long_objects(engine::Engine& e) {
   screenshots->add_component<Common::ScreenshotService>();
 
   SoundsManager::Instance();
+
+  GameObject* quality = e.create("QualityAdjuster");
+  quality->add_component<QualityAdjuster>();
   // The store's review ticket is prepared with the ad services, once per run and only on a
   // device good enough to run them.
   if (!FirebaseManager::Instance().isQualityPoor()) GooglePlayReviewManager::Instance().loadData();

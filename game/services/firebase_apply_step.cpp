@@ -5,13 +5,15 @@
 
 #include <array>
 #include <chrono>
+#include <exception>
 
 #include "engine/core/engine.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/ads/ad_switch_owners.hpp"
-#include "game/shell/google_play_review_manager.hpp"
 #include "game/ads/placeholder_reader.hpp"
 #include "game/services/firebase_manager.hpp"
+#include "game/shell/google_play_review_manager.hpp"
+#include "game/shell/quality_adjuster.hpp"
 #include "sdk/ads/sample_ad_units.hpp"
 #include "sdk/remote_config/firebase_remote_config.hpp"
 
@@ -42,10 +44,23 @@ void FirebaseManager::setUpSDKAfterFBInit() {
     framework.AdmobRVInterID = sdk::sample_ad_units::admob_rewarded_interstitial;
   }
   // No quality adjuster lives in this build's scenes yet, so the switch can only be reported.
-  if (EnableQualityAdjuster) log("Quality Adjuster Instance is Null.");
+  if (EnableQualityAdjuster) rate_device_quality();
   // The cool-down counts as already passed when the first interstitial is asked for.
   framework.lastAdShownTime -= std::chrono::seconds(framework.adTimerInter);
   framework.StartOpenAdLogic("Call from Default");
+}
+
+void FirebaseManager::rate_device_quality() const {
+  QualityAdjuster* adjuster = QualityAdjuster::Instance();
+  if (!adjuster) {
+    log("Quality Adjuster Instance is Null.");
+    return;
+  }
+  try {
+    adjuster->AdjustQualitySettings();
+  } catch (const std::exception& e) {
+    log(fmt::format("Errro in Setting Quality : {}", e.what()));
+  }
 }
 
 void FirebaseManager::log_applied_settings() const {

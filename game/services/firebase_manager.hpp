@@ -146,6 +146,8 @@ class FirebaseManager {
   void FetchComplete(bool fetched);
   void setUpSDKAfterFBInit();
   void log_applied_settings() const;
+  // The rating after remote configuration, by the live quality adjuster.
+  void rate_device_quality() const;
   void read_ltv_thresholds();
   void log(const std::string& msg) const;
 

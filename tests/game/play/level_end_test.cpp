@@ -183,6 +183,17 @@ TEST_F(LevelEndTest, TheCompleteScreenKeepsTheCoinHeaderAndTheNextLevelGetsItsTi
   EXPECT_TRUE(coins->game_object().active_in_hierarchy());
 }
 
+// The home screen covers the level screen without hiding it: the level's headers must not show
+// over the home list when a run opens on it.
+TEST_F(LevelEndTest, TheFirstHomeScreenOfARunShowsNoLevelHeaders) {
+  store().set_int("TutorialPlayed", 1);
+  load_game_play();
+  run(0.5);
+  ASSERT_TRUE(bar().HomeUIPanels->active_in_hierarchy());
+  EXPECT_FALSE(screens().CoinTextParent->game_object().active_in_hierarchy());
+  EXPECT_FALSE(screens().GamePlayLevelNumberParent->game_object().active_in_hierarchy());
+}
+
 TEST_F(LevelEndTest, HeadersHideAtCreationAndSlideInOverOneSecond) {
   play_cutie_pie();
   auto* header = screens().CoinTextParent.get();
