@@ -114,6 +114,15 @@ void InterestitialsManager::run_pending_closed() {
   if (closed) closed();
 }
 
+// A mediation may report a unit this framework never asked for; such an event changes nothing.
+bool InterestitialsManager::requested_unit(const std::string& unit) {
+  const Orvanta& framework = Orvanta::Instance();
+  if (unit == framework.ApplovoinInterestitialUnitID || unit == framework.ApplovoinInterestitialUnitIDWithoutAdmob)
+    return true;
+  log("Event for an interstitial unit never requested: " + unit);
+  return false;
+}
+
 std::string InterestitialsManager::ad_source_of(const std::string& unit) const {
   return unit == Orvanta::Instance().ApplovoinInterestitialUnitID ? max_ad_source_ : double_ad_source_;
 }
@@ -132,6 +141,7 @@ void InterestitialsManager::MaxOnInterstitialLoadedEvent(const std::string& unit
 }
 
 void InterestitialsManager::MaxOnInterstitialLoadFailedEvent(const std::string& unit, const std::string& message) {
+  if (!requested_unit(unit)) return;
   const Orvanta& framework = Orvanta::Instance();
   log("InterHandleFailedToReceiveAd event received with message: " + message);
   if (unit == framework.ApplovoinInterestitialUnitID) {
@@ -149,11 +159,13 @@ void InterestitialsManager::MaxOnInterstitialDisplayedEvent(const std::string&) 
 }
 
 void InterestitialsManager::MaxOnInterstitialClickedEvent(const std::string& unit) {
+  if (!requested_unit(unit)) return;
   ad_data::max(Status::AdClick, Format::Interestitial,
                ad_data::max_ad_info(unit, ad_source_of(unit), Format::Interestitial, 0));
 }
 
 void InterestitialsManager::MaxOnInterstitialAdFailedToDisplayEvent(const std::string& unit, const std::string&) {
+  if (!requested_unit(unit)) return;
   Orvanta::Instance().enableOpenAdsWhichWereTemporarilyPaused();
   if (unit == Orvanta::Instance().ApplovoinInterestitialUnitID)
     MaxAdAvailable = false;
@@ -163,6 +175,7 @@ void InterestitialsManager::MaxOnInterstitialAdFailedToDisplayEvent(const std::s
 }
 
 void InterestitialsManager::MaxOnInterstitialHiddenEvent(const std::string& unit) {
+  if (!requested_unit(unit)) return;
   Orvanta& framework = Orvanta::Instance();
   log("InterHandleAdClosed event received");
   full_screen_state::closed();
@@ -187,6 +200,7 @@ void InterestitialsManager::MaxOnInterstitialHiddenEvent(const std::string& unit
 }
 
 void InterestitialsManager::MaxOnAdRevenuePaidEvent(const std::string& unit, double revenue) {
+  if (!requested_unit(unit)) return;
   full_screen_state::paid();
   const sdk::MaxAdInfo info = ad_data::max_ad_info(unit, ad_source_of(unit), Format::Interestitial, revenue);
   ad_data::max(Status::AdPaid, Format::Interestitial, info);

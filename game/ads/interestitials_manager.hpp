@@ -63,6 +63,7 @@ class InterestitialsManager {
   void on_admob_closed();
   void serve_admob_close();
   void run_pending_closed();
+  bool requested_unit(const std::string& unit);
   std::string ad_source_of(const std::string& unit) const;
 
   engine::Engine& engine_;

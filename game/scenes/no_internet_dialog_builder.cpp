@@ -14,11 +14,11 @@ using engine::GameObject;
 using engine::Vec2;
 
 // Over every screen of the game and its toasts, under a full-screen test ad.
-constexpr int dialog_sort_order = 20000;
-constexpr Vec2 portrait_card{880, 980};
-constexpr Vec2 landscape_card{1040, 620};
+constexpr int no_internet_sort_order = 20000;
+constexpr Vec2 portrait_size{880, 980};
+constexpr Vec2 landscape_size{1040, 620};
 
-GameObject* build_layout(GameObject& root, const std::string& name, Vec2 size, NoInternetDialog& dialog) {
+GameObject* build_no_internet_card(GameObject& root, const std::string& name, Vec2 size, NoInternetDialog& dialog) {
   engine::Ref<NoInternetDialog> ref(&dialog);
   auto card = kit::popup(
       root, name,
@@ -41,14 +41,14 @@ GameObject* build_layout(GameObject& root, const std::string& name, Vec2 size, N
 
 GameObject* build_no_internet_dialog(engine::Engine& engine) {
   engine::Engine::Batch batch(engine);
-  auto* canvas = engine::ui::create_canvas(engine, "NoInternetCanvas", dialog_sort_order);
+  auto* canvas = engine::ui::create_canvas(engine, "NoInternetCanvas", no_internet_sort_order);
   engine.keep_across_loads(&canvas->game_object());
   auto* layer = kit::backdrop(canvas->game_object(), "NoInternetDialog");
   GameObject& root = layer->game_object();
   root.set_active(false);
   auto* dialog = root.add_component<NoInternetDialog>();
-  dialog->portrait = build_layout(root, "portrait", portrait_card, *dialog);
-  dialog->landscape = build_layout(root, "landscape", landscape_card, *dialog);
+  dialog->portrait = build_no_internet_card(root, "portrait", portrait_size, *dialog);
+  dialog->landscape = build_no_internet_card(root, "landscape", landscape_size, *dialog);
   dialog->portrait->set_active(false);
   dialog->landscape->set_active(false);
   return &root;
