@@ -20,11 +20,13 @@ class InterstitialTest : public ads_test::AdsTest {
   // The framework started offline (no served copy) on `document`, with its loads answered.
   // With `firebase`, remote configuration is ready first (analytics events are sent).
   void start_on(const std::string& document, int cool_down = 30, bool firebase = false) {
-    set_network(firebase);
-    orvanta();
-    run(firebase ? 2 : 0.1);
-    set_network(true);
-    reader().setRemoteJson(padded(document));
+    if (firebase) {
+      orvanta();
+      run(2);
+      reader().setRemoteJson(padded(document));
+    } else {
+      start_offline_on(document);
+    }
     orvanta().adTimerInter = cool_down;
     InterestitialsManager::Instance().loadInterestitials();
     run(1);

@@ -12,19 +12,13 @@
 
 namespace {
 
-using ads_test::padded;
 using P = Orvanta::Placeholders;
 using State = sdk::InterstitialAdUnit::State;
 
 class InterstitialLoadsTest : public ads_test::AdsTest {
  protected:
-  // Started offline, so remote configuration serves no document over the test's own.
   void start_on(const std::string& document) {
-    set_network(false);
-    orvanta();
-    run(0.1);
-    set_network(true);
-    reader().setRemoteJson(padded(document));
+    start_offline_on(document);
     orvanta().adTimerInter = 30;
     manager().loadInterestitials();
     run(1);

@@ -11,7 +11,6 @@
 
 namespace {
 
-using ads_test::padded;
 
 TEST(LoadBackOff, TheDelaysDoubleUpToSixtyFourSecondsAndStayThere) {
   LoadBackOff back_off;
@@ -26,12 +25,12 @@ class InterstitialBackOffTest : public ads_test::AdsTest {
  protected:
   InterstitialBackOffTest() { load_profile(R"({"ads":{"max":{"fill":false,"latency_seconds":0}}})"); }
   static constexpr const char* request = "Orvanta: Call Sent to Load Max Inter 1";
-  // Remote configuration then serves no document over the test's own.
-  void start_offline() {
-    set_network(false);
+  // The framework's first frame asks for the first ads of the shipped document, whose default
+  // placement takes its interstitials from MAX.
+  void start() {
     orvanta();
     engine.step(frame);
-    set_network(true);
+    ASSERT_EQ(count_logged(request), 1);
   }
   // Game time of the next load request, stepping one frame at a time.
   double next_request_time(double give_up_after = 100) {
@@ -45,10 +44,8 @@ class InterstitialBackOffTest : public ads_test::AdsTest {
 };
 
 TEST_F(InterstitialBackOffTest, SevenFailuresInARowWaitTheirDelaysOnTheGameClockThenTheUnitFills) {
-  start_offline();
-  reader().setRemoteJson(padded(R"({"Default":{"Inter":{"Enabled":true,"Network":1},"RV":{"Enabled":false}}})"));
+  start();
   InterestitialsManager& manager = InterestitialsManager::Instance();
-  manager.loadInterestitials();
   double requested = engine.time().time();
   for (double delay : {2, 4, 8, 16, 32, 64, 64}) {
     const double at = next_request_time();
@@ -68,18 +65,16 @@ TEST_F(InterstitialBackOffTest, SevenFailuresInARowWaitTheirDelaysOnTheGameClock
 }
 
 TEST_F(InterstitialBackOffTest, AFillInBetweenDoesNotShortenTheNextDelay) {
-  start_offline();
-  reader().setRemoteJson(padded(R"({"Default":{"Inter":{"Enabled":true,"Network":1},"RV":{"Enabled":false}}})"));
+  engine.service<engine::DeviceProfile>().set_ad_fill("max", true);
+  start();
   InterestitialsManager& manager = InterestitialsManager::Instance();
   manager.backOff.retryAttempt = 5;  // five retries earlier in the run
-  engine.service<engine::DeviceProfile>().set_ad_fill("max", true);
-  manager.loadInterestitials();
   run(0.1);
   ASSERT_TRUE(manager.MaxAdAvailable);
   // The ad fails to display: the unit is empty again and the retry waits the longest delay.
   engine.service<engine::DeviceProfile>().set_ad_setting("max", "fail_show", true);
-  orvanta().AdsSDKInitialized = true;
   engine.service<engine::DeviceProfile>().advance_clock(std::chrono::seconds(100));
+  orvanta().SDKsessionNumber = 2;  // the shipped document shows interstitials from the second session
   EXPECT_TRUE(orvanta().ShowInterestitial(Orvanta::Placeholders::Default, ""));
   const double shown = engine.time().time();
   const double at = next_request_time();

@@ -11,7 +11,6 @@
 
 namespace {
 
-using ads_test::padded;
 using P = Orvanta::Placeholders;
 
 const char* both_networks =
@@ -20,13 +19,8 @@ const char* both_networks =
 
 class RewardedVideoTest : public ads_test::AdsTest {
  protected:
-  // Started offline, so remote configuration serves no document over this one.
   void start_on(const std::string& document = both_networks) {
-    set_network(false);
-    orvanta();
-    run(0.1);
-    set_network(true);
-    reader().setRemoteJson(padded(document));
+    start_offline_on(document);
     RVManager::Instance().loadRewardedVideoAds();
     run(1);
   }
