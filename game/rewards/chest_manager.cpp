@@ -93,6 +93,22 @@ void ChestManager::CheckAvailableChest() {
       slot->show("Tap to start");
     }
   }
+  recount_equipped_slots();
+}
+
+void ChestManager::recount_equipped_slots() {
+  // A count that drifted from the slots (a damaged store) would stop every level's chest draw,
+  // or let a fifth chest be drawn: the slots themselves are the truth.
+  int equipped = 0;
+  for (const auto* slot : slots)
+    if (slot && slot->isEquiped) ++equipped;
+  checker.totalEquipedSlots = equipped;
+  const int stored = prefs::get_int("totalEquipedSlots");
+  if (stored == equipped) return;
+  engine::log::warning("Chest slots: the stored count " + std::to_string(stored) + " does not match the " +
+                       std::to_string(equipped) + " slots holding a chest; it is set to " + std::to_string(equipped));
+  prefs::set_int("totalEquipedSlots", equipped);
+  prefs::save();
 }
 
 void ChestManager::GiveChest(int kind) {

@@ -72,6 +72,7 @@ class ChestManager : public engine::Component {
   void on_shown() override { newChestGiven(); }
 
  private:
+  void recount_equipped_slots();
   engine::GameObject* place_chest(Slot& slot, int kind, engine::ui::RectTransform* at);
   engine::Routine move_into_slot(engine::Ref<Slot> slot, engine::Ref<engine::GameObject> copy);
 };

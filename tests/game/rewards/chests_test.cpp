@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "game/rewards/chest_manager.hpp"
+#include "game/rewards/level_end_chest.hpp"
 #include "tests/game/rewards/timed_fixture.hpp"
 
 namespace {
@@ -111,6 +112,59 @@ TEST_F(ChestSlotsTest, AStoredSlotComesBackAfterARestartWithItsCountdownRunning)
   EXPECT_EQ(log_count("unknown chest kind 9"), 1);
   show_row();  // shown again: the chests are not placed twice
   EXPECT_EQ(log_count("unknown chest kind 9"), 1);
+}
+
+TEST_F(ChestSlotsTest, AStoredSlotCountThatDriftedIsSetFromTheSlotsOnce) {
+  store().set_int("totalEquipedSlots", 4);  // says full, yet every slot is empty
+  store().set_int("Slot5", 1);
+  store().set_int("SlotChest5", 1);
+  show_row();
+  EXPECT_EQ(store().get_int("totalEquipedSlots"), 1);
+  EXPECT_EQ(manager->checker.totalEquipedSlots, 1);
+  show_row();
+  EXPECT_EQ(log_count("does not match"), 1);
+}
+
+class LevelEndChestTest : public timed_test::TimedTest {
+ protected:
+  LevelEndChestTest() {
+    auto* screen = engine.create("Screen");
+    chest = screen->add_component<LevelEndChest>();
+    chest->looks = {{{"Copper Chest", {}}, {"Silver Chest", {}}, {"Gold Chest", {}}}};
+    chest->chestName = engine.create("Name", screen)->add_component<engine::ui::Text>();
+  }
+  LevelEndChest* chest = nullptr;
+};
+
+TEST_F(LevelEndChestTest, ALevelGivesAChestUnlessTheSlotsAreFullAndAWaitingChestIsNeverReplaced) {
+  struct Case {
+    int waiting, taken;
+    int kind;  // -2: whatever the draw gives
+    int stored;
+    const char* name;
+  };
+  for (const auto& c : {Case{0, 0, -2, -2, ""}, Case{0, 3, -2, -2, ""}, Case{0, 4, -1, 0, "Chest slots full"},
+                        Case{0, 7, -1, 0, "Chest slots full"}, Case{2, 0, 1, 2, "Silver Chest!"},
+                        Case{3, 4, 2, 3, "Gold Chest!"}, Case{9, 0, -2, -2, ""}}) {
+    store().set_int("NewChest", c.waiting);
+    store().set_int("totalEquipedSlots", c.taken);
+    const int drawn_before = log_count("Random ");
+    const int kind = chest->Present();
+    const bool drew = log_count("Random ") > drawn_before;
+    SCOPED_TRACE(testing::Message() << "waiting " << c.waiting << ", taken " << c.taken);
+    if (c.kind == -2) {
+      EXPECT_TRUE(drew);
+      ASSERT_GE(kind, 0);
+      ASSERT_LE(kind, 2);
+      EXPECT_EQ(store().get_int("NewChest"), kind + 1);
+      EXPECT_EQ(chest->chestName->text, chest->looks[static_cast<std::size_t>(kind)].name + "!");
+    } else {
+      EXPECT_FALSE(drew);
+      EXPECT_EQ(kind, c.kind);
+      EXPECT_EQ(store().get_int("NewChest"), c.stored);
+      EXPECT_EQ(chest->chestName->text, c.name);
+    }
+  }
 }
 
 TEST(ChestRewards, EachRewardPaysIntoItsOwnCount) {
