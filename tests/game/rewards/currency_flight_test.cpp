@@ -5,7 +5,9 @@
 #include "engine/core/engine.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/store/settings_store.hpp"
 #include "game/rewards/currency_animation_handler.hpp"
+#include "game/rewards/reward_panel_handler.hpp"
 
 namespace {
 
@@ -127,6 +129,41 @@ TEST_F(CurrencyFlightTest, NamedCurrencyFlightsPickTheirPoolAndCount) {
   flights->RunGemAnimation({540, 500}, "Coins", {});
   run(2 * frame);
   EXPECT_EQ(shown(flights->Coins), 8);
+}
+
+TEST_F(CurrencyFlightTest, APrizeFliesFromThePanelToItsCounterAndIsPaidOnceTheImagesHaveLeft) {
+  auto* panel = canvas->game_object().add_component<RewardPanelHandler>();
+  panel->rewardIcon = engine::ui::create_element(canvas->game_object(), "Icon")->game_object().add_component<engine::ui::Image>();
+  auto* coin_label = engine::ui::create_element(canvas->game_object(), "CoinLabel");
+  coin_label->anchored_position = {-200, 700};
+  panel->coinAmountText = coin_label->game_object().add_component<engine::ui::Text>();
+  panel->compassAmountText = target->game_object().add_component<engine::ui::Text>();
+  auto& store = engine.service<engine::store::SettingsStore>();
+  struct Case {
+    int amount;
+    RewardType type;
+    CurrencyAnimationHandler::Pool* pool;
+    engine::ui::RectTransform* counter;
+    int flown;
+    double pays_after;
+    const char* key;
+  };
+  const Case cases[] = {{500, RewardType::Coins, &flights->Coins, coin_label, 30, 1.7, "Coins"},
+                        {3, RewardType::Compas, &flights->Compas, target, 3, 0.62, "COMPASS"}};
+  for (const auto& c : cases) {
+    panel->SetRewardPanel("emoji_coin", c.amount, c.type, "SpinWheelCoin", true);
+    panel->Button_Claim();
+    run(2 * frame);
+    EXPECT_EQ(shown(*c.pool), c.flown) << c.key;
+    // One frame before the flight starts and one of stepping: just before, then just after.
+    run(c.pays_after - 3 * frame);
+    EXPECT_EQ(store.get_int(c.key), 0) << c.key;
+    run(4 * frame);
+    EXPECT_EQ(store.get_int(c.key), c.amount) << c.key;
+    run(1);
+    for (int i = 0; i < c.flown; ++i)
+      EXPECT_NEAR((*c.pool)[static_cast<std::size_t>(i)]->world_position().y, c.counter->world_position().y, 0.5) << c.key;
+  }
 }
 
 }  // namespace
