@@ -51,6 +51,9 @@ class Slot : public TimerManagerForSlots {
 
  protected:
   void on_frame() override;
+
+ private:
+  void keep_within_chest_time();
 };
 
 class ChestManager : public engine::Component {

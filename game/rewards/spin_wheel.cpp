@@ -195,7 +195,18 @@ void SpinWheel::initializeSpin() {
     engine::log::warning("dailySpinInMiliSecondsToStore \"" + text + "\" is not a stamp; read as 0");
     last = 0;
   }
-  if (stored_time::milliseconds_of(stored_time::now()) - *last > automatic_opening_gap_ms - 1) schedualSpin();
+  const long long now = stored_time::milliseconds_of(stored_time::now());
+  if (*last > now) {
+    // Stamped ahead of the clock, which has since gone back: waiting for the stamp could keep the
+    // wheel shut for as long as the clock was ahead, so the 24 hours count from now.
+    engine::log::warning("dailySpinInMiliSecondsToStore lies ahead of the clock; the next automatic opening "
+                         "counts from now");
+    prefs::store().set_string("dailySpinInMiliSecondsToStore",
+                              stored_time::to_millisecond_stamp(stored_time::now()));
+    prefs::save();
+    return;
+  }
+  if (now - *last > automatic_opening_gap_ms - 1) schedualSpin();
 }
 
 void SpinWheel::schedualSpin() {

@@ -94,6 +94,21 @@ TEST_F(ChestSlotsTest, PressingStartsTheCountdownOnceAndItCompletesAtItsTarget) 
   EXPECT_FALSE(store().has_key("Chest3"));
 }
 
+TEST_F(ChestSlotsTest, AClockSetBackNeverStretchesACountdownPastItsChestsTime) {
+  store().set_int("NewChest", 1);  // copper: fifteen minutes
+  show_row();
+  slot(0).selectChest();
+  clock().advance(-seconds{1});  // within a second of slack: left as stored
+  frame();
+  EXPECT_EQ(slot(0)._Time->GetRemainingTimeStringHours(), "00:15:01");
+  clock().advance(-days{1});
+  frame();
+  EXPECT_EQ(slot(0)._Time->GetRemainingTimeStringHours(), "00:15:00");
+  EXPECT_EQ(slot(0).GetChest(3)->GetRemainingTimeStringHours(), "00:15:00");
+  frame();
+  EXPECT_EQ(log_count("the clock went back"), 1);
+}
+
 TEST_F(ChestSlotsTest, AStoredSlotComesBackAfterARestartWithItsCountdownRunning) {
   store().set_int("Slot4", 1);
   store().set_int("SlotChest4", 2);
