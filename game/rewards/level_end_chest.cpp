@@ -39,6 +39,7 @@ void LevelEndChest::show_kind(int kind) {
   const Look& look = looks[static_cast<std::size_t>(kind)];
   if (chestName) chestName->text = look.name + "!";
   if (caption) caption->text = "It waits for you in a chest slot at home";
+  if (fullMark) fullMark->set_active(false);
   auto* picture = chestPicture.get();
   if (!picture) return;
   picture->color = look.tint;
@@ -52,6 +53,7 @@ void LevelEndChest::show_kind(int kind) {
 void LevelEndChest::show_full() {
   if (chestName) chestName->text = "Chest slots full";
   if (caption) caption->text = "Open a chest at home to win the next one";
+  if (fullMark) fullMark->set_active(true);
   if (auto* picture = chestPicture.get()) {
     picture->color = fullTint;
     picture->game_object().transform().local_scale = {1, 1, 1};

@@ -30,6 +30,8 @@ class LevelEndChest : public engine::Component {
   engine::Ref<engine::ui::Image> chestPicture;
   engine::Ref<engine::ui::Text> chestName;
   engine::Ref<engine::ui::Text> caption;
+  // Over the greyed chest while the slots are full.
+  engine::Ref<engine::GameObject> fullMark;
 
   // Draws (or keeps) the level's chest and shows it; returns the kind, or -1 when the slots are full.
   int Present();

@@ -13,6 +13,9 @@ void build_level_end_chest(engine::GameObject& prizes, LevelCompleteManager& com
   kit::picture(prizes, "ChestGlow", {.place = {.size = {380, 380}, .position = {-150, 40}}, .sprite = "ui_glow"});
   chest->chestPicture = kit::picture(prizes, "LevelChest",
                                      {.place = {.size = {250, 250}, .position = {-150, 40}}, .sprite = chest_looks::picture});
+  auto* lock = kit::picture(prizes, "SlotsFull", {.place = {.size = {110, 110}, .position = {-80, -20}}, .sprite = "ui_lock"});
+  lock->game_object().set_active(false);
+  chest->fullMark = &lock->game_object();
   chest->chestName = kit::label(prizes, "ChestName",
                                 {.place = {.anchor = kit::at::bottom, .size = {760, 70}, .position = {0, 95}},
                                  .font_size = kit::theme::heading_size, .bold = true, .shrink_to_fit = true, .one_line = true});
