@@ -4,6 +4,7 @@
 #include "engine/core/log.hpp"
 #include "engine/ui/ui_tweens.hpp"
 #include "game/core/prefs.hpp"
+#include "game/rewards/unpaid_rewards.hpp"
 
 namespace {
 
@@ -13,6 +14,7 @@ bool valid_kind(int kind, std::size_t count) { return kind >= 0 && static_cast<s
 }  // namespace
 
 void open_chest_in_reward_scene(std::shared_ptr<const Chest> chest) {
+  if (chest) unpaid_rewards::keep(chest->quantityOfReward, 0);
   auto& engine = engine::Engine::current();
   engine.service<ChestStore_DataAsset>().selectedChest = std::move(chest);
   engine.scenes().load(reward_scene_name, engine::LoadMode::Additive);

@@ -5,6 +5,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/ui_tweens.hpp"
 #include "game/rewards/chest_manager.hpp"
+#include "game/rewards/unpaid_rewards.hpp"
 
 namespace {
 
@@ -77,6 +78,7 @@ engine::Routine RewardVisualizer::reveal() {
   co_await engine::wait_seconds(0.1);
   const Reward& reward = *chest_->quantityOfReward[next_];
   reward.GiveReward();
+  unpaid_rewards::keep(chest_->quantityOfReward, next_ + 1);
   if (rewardQuantity) rewardQuantity->text = "x" + std::to_string(reward.quantity);
   if (rewardName) rewardName->text = reward.rewardName;
   if (rewardDescription) rewardDescription->text = reward.rewardDiscription;

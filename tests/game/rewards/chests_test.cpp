@@ -5,6 +5,7 @@
 
 #include "game/rewards/chest_manager.hpp"
 #include "game/rewards/level_end_chest.hpp"
+#include "game/rewards/unpaid_rewards.hpp"
 #include "tests/game/rewards/timed_fixture.hpp"
 
 namespace {
@@ -180,6 +181,32 @@ TEST_F(LevelEndChestTest, ALevelGivesAChestUnlessTheSlotsAreFullAndAWaitingChest
       EXPECT_EQ(chest->chestName->text, c.name);
     }
   }
+}
+
+TEST_F(ChestSlotsTest, UnpaidRewardsAreKeptFromTheNextOneOnAndWhatDoesNotReadIsDroppedAndLogged) {
+  const auto chests = standard_chests();
+  const auto& gold = chests[2]->quantityOfReward;
+  unpaid_rewards::keep(gold, 1);
+  EXPECT_EQ(store().get_string(unpaid_rewards::key), "2:2,3:2");
+  unpaid_rewards::keep(gold, gold.size());
+  EXPECT_FALSE(store().has_key(unpaid_rewards::key));
+  EXPECT_FALSE(store().has_unsaved_changes());
+  struct Case {
+    const char* text;
+    std::size_t rewards;
+    int dropped;
+  };
+  for (const auto& c : {Case{"0:150,1:1,2:3,3:4,4:5", 5, 0}, Case{"", 0, 0}, Case{"9:1,0:10", 1, 1},
+                        Case{"0:-5,0:x,:3,0:,2", 0, 5}, Case{"0:99999999999999999999", 0, 1}, Case{",,", 0, 2}}) {
+    ring->clear();
+    EXPECT_EQ(unpaid_rewards::read(c.text).size(), c.rewards) << c.text;
+    EXPECT_EQ(log_count("does not read"), c.dropped) << c.text;
+  }
+  store().set_string(unpaid_rewards::key, "0:150,3:1,7:7");
+  EXPECT_EQ(unpaid_rewards::PayLeftOver(), 2);
+  EXPECT_EQ(unpaid_rewards::PayLeftOver(), 0);
+  EXPECT_EQ(store().get_int("Coins"), 150);
+  EXPECT_EQ(store().get_int("TIMER"), 1);
 }
 
 TEST(ChestRewards, EachRewardPaysIntoItsOwnCount) {
