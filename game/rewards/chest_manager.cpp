@@ -24,22 +24,23 @@ void Slot::show(const std::string& text) {
   if (timerDisplayer && timerDisplayer->text != text) timerDisplayer->text = text;
 }
 
-void Slot::keep_within_chest_time() {
+double Slot::keep_within_chest_time(double left) {
   // A clock set back stretches the stored target; a chest never needs more than its own time,
   // so a clock that ran far ahead and was put right cannot lock the slot for as long.
-  if (_Time->GetTotalSeconds() <= time + 1.0) return;
+  if (left <= time + 1.0) return left;
   engine::log::warning("Chest slot " + std::to_string(id) + ": the countdown ended further off than the chest's " +
                        std::to_string(time) + " s (the clock went back); it now ends " + std::to_string(time) +
                        " s from now");
   _Time->SaveNewDateTimeTarget(stored_time::now() + std::chrono::seconds{time});
   SaveChest(*_Time, id);
   prefs::save();
+  return time;
 }
 
 void Slot::on_frame() {
   if (!_Time) return;
-  keep_within_chest_time();
-  if (!_Time->CanBeUsed()) {
+  // Due at zero seconds left, as CanBeUsed counts it.
+  if (keep_within_chest_time(_Time->GetTotalSeconds()) > 0) {
     show(_Time->GetRemainingTimeStringHours());
     return;
   }

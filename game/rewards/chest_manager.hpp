@@ -53,7 +53,8 @@ class Slot : public TimerManagerForSlots {
   void on_frame() override;
 
  private:
-  void keep_within_chest_time();
+  // `left` seconds of countdown, or the chest's own time when that is less; the target follows.
+  double keep_within_chest_time(double left);
 };
 
 class ChestManager : public engine::Component {
