@@ -119,6 +119,18 @@ TEST_F(CurrencyFlightTest, TheBurstShowsEveryCoinInTurnAndHidesThemAsTheyArrive)
   EXPECT_EQ(shown(flights->Coins), 0);
 }
 
+TEST_F(CurrencyFlightTest, AFlightAfterABurstIsSeenThoughTheBurstsScreenIsHidden) {
+  flights->RunGemAnimation({0, 0}, {0, 0}, 1, 1);
+  run(0.04 * 30 + 1.1);
+  target->game_object().set_active(false);  // the level-complete screen holding the pile closes
+  flights->RunGemAnimation({540, 500}, "Coins", {});
+  run(2 * frame);
+  int seen = 0;
+  for (const auto& coin : flights->Coins)
+    if (coin->game_object().active_in_hierarchy()) ++seen;
+  EXPECT_EQ(seen, 8);
+}
+
 TEST_F(CurrencyFlightTest, NamedCurrencyFlightsPickTheirPoolAndCount) {
   bool paid = false;
   flights->RunGemAnimation({540, 500}, "Tickets", [&] { paid = true; });
