@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "game/powerups/power_up_counts.hpp"
+#include "game/powerups/timer_compass.hpp"
 #include "game/rewards/chest_manager.hpp"
 #include "game/rewards/level_end_chest.hpp"
 #include "game/rewards/unpaid_rewards.hpp"
@@ -212,6 +214,9 @@ TEST_F(ChestSlotsTest, UnpaidRewardsAreKeptFromTheNextOneOnAndWhatDoesNotReadIsD
 TEST(ChestRewards, EachRewardPaysIntoItsOwnCount) {
   engine::Engine engine;
   auto& store = engine.service<engine::store::SettingsStore>();
+  // The level's power-up buttons, whose badges follow the counts a chest pays into.
+  auto* buttons = engine.create("PowerUps")->add_component<TimerCompass>();
+  buttons->Notif_Cmps_Count_Gp_Txt = engine.create("CompassBadge")->add_component<engine::ui::Text>();
   Coins_RewardDataAsset(40).GiveReward();
   Magnifier_Reward_DataAsset(2).GiveReward();
   Compass_Reward_DataAsset(3).GiveReward();
@@ -220,6 +225,7 @@ TEST(ChestRewards, EachRewardPaysIntoItsOwnCount) {
   EXPECT_EQ(store.get_int("Coins"), 40);
   EXPECT_EQ(store.get_int("MAGNIFIER"), 2);
   EXPECT_EQ(store.get_int("COMPASS"), 3);
+  EXPECT_EQ(buttons->Notif_Cmps_Count_Gp_Txt->text, power_ups::badge_text(3));
   EXPECT_EQ(store.get_int("TIMER"), 4);
   EXPECT_FALSE(store.has_key("Gems"));
 }
