@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/ui/canvas.hpp"
 #include "game/powerups/power_up_counts.hpp"
 #include "game/powerups/timer_compass.hpp"
 #include "game/rewards/chest_manager.hpp"
@@ -130,6 +131,25 @@ TEST_F(ChestSlotsTest, AStoredSlotComesBackAfterARestartWithItsCountdownRunning)
   EXPECT_EQ(log_count("unknown chest kind 9"), 1);
   show_row();  // shown again: the chests are not placed twice
   EXPECT_EQ(log_count("unknown chest kind 9"), 1);
+}
+
+TEST_F(ChestSlotsTest, AChestStillMovingWhenTheRowIsHiddenIsInItsSlotWhenTheRowShowsAgain) {
+  auto& row = manager->game_object();
+  manager->StartSpawnPos = engine::ui::create_element(row, "Spawn");
+  for (auto* s : manager->slots) s->chestPos = engine::ui::create_element(s->game_object(), "ChestPos");
+  manager->chesttoSelect.assign(3, engine::Prefab([](engine::Engine&, engine::GameObject* parent) {
+    return &engine::ui::create_element(*parent, "Chest")->game_object();
+  }));
+  store().set_int("NewChest", 2);
+  show_row();
+  ASSERT_TRUE(slot(0).currentChest);
+  EXPECT_EQ(slot(0).currentChest->parent(), &manager->StartSpawnPos->game_object());
+  row.set_active(false);  // left for a level before the chest reached its slot
+  for (int i = 0; i < 60; ++i) frame();
+  row.set_active(true);
+  frame();
+  EXPECT_EQ(slot(0).currentChest->parent(), &slot(0).chestPos->game_object());
+  EXPECT_EQ(engine::ui::rect_of(slot(0).currentChest.get())->anchored_position, (engine::Vec2{0, 0}));
 }
 
 TEST_F(ChestSlotsTest, AStoredSlotCountThatDriftedIsSetFromTheSlotsOnce) {
