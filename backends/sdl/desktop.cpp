@@ -98,7 +98,7 @@ void Desktop::request_resolution(int w, int h, bool fullscreen) {
   // sizes the window itself, and a request for the window's own size hands the size back to it.
   requested_size_.reset();
   if (!fullscreen) {
-    window_->apply_resolution(w, h, false);
+    window_->apply_window_size(w, h);
   } else {
     const SDL_Point window = frame_size();
     if (w > 0 && h > 0 && (w != window.x || h != window.y))
