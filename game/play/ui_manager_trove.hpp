@@ -16,6 +16,7 @@
 #include "game/core/run_scoped.hpp"
 
 class AnimatdImage;
+class ChallengeTabs;
 class CoinFlyAnimation;
 class InfoImage;
 class SV_ObjectIcon;
@@ -69,6 +70,13 @@ class UIManagerTrove : public engine::Component {
   engine::Ref<engine::ui::Button> HomeBtnInGP;
   // The level-complete screen's buttons.
   engine::Ref<engine::GameObject> HomeBtnLC, NextBtnLC;
+  // The challenge modes: their screen's tabs, the countdown bars and texts of the special
+  // (main) and hard (side) levels, and the info panel shown before a challenge level.
+  engine::Ref<ChallengeTabs> challengeTabs;
+  engine::Ref<engine::ui::Image> Ch_TimerFillbarMain, Ch_TimerFillbarSide;
+  engine::Ref<engine::ui::Text> Ch_TimerTextmain, Ch_TimerTextSide;
+  engine::Ref<engine::GameObject> Ch_SpInfoPanel;
+  engine::Ref<engine::ui::Button> infoPanelStartButton;
   // The parent of the level on screen, destroyed on the way home; the scene connects it to the
   // running level starter. Nothing is destroyed while it is not connected.
   std::function<engine::GameObject*()> loadedLevel;
@@ -99,6 +107,8 @@ class UIManagerTrove : public engine::Component {
   void BackToHome();
   void BackToHomeForNext();
   void NextButton();
+  void Ch_SwitchToSpecial();
+  void Ch_SwitchToHard();
   static float Remap(float value, float from1, float to1, float from2, float to2);
   void SetCoins() {}
   void HomeNextButtonReg() {}

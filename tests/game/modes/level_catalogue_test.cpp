@@ -76,7 +76,7 @@ TEST_F(LevelCatalogueTest, KindsKeepTheirOrderAndABadLevelFileKeepsItsPlaceUnder
       {"name": "meadow", "kind": "Regular", "cardTint": [255, 0, 0]},
       {"name": "letters", "kind": "Word"},
       {"name": "gone", "kind": "Regular"},
-      {"name": "torn", "kind": "Challenge"},
+      {"name": "torn", "kind": "Challenge", "mode": "Hard"},
       {"name": "odd", "kind": "Bonus"},
       {"kind": "Regular"},
       {"name": "dunes"}]})",
