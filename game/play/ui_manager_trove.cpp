@@ -19,6 +19,7 @@
 #include "game/core/prefs.hpp"
 #include "game/core/service_calls.hpp"
 #include "game/modes/challenge/challenge_tabs.hpp"
+#include "game/modes/level_list_tabs.hpp"
 #include "game/play/area_holder.hpp"
 #include "game/play/env_object_to_find.hpp"
 #include "game/play/level_manager_trove.hpp"
@@ -49,6 +50,18 @@ void UIManagerTrove::on_created() {
 void UIManagerTrove::on_first_frame() {
   SetDailyDaskButtonWithFirebase();
   SetAppericiatePanel();
+}
+
+void UIManagerTrove::Ch_SwitchToWordMode() {
+  if (auto* tabs = levelListTabs.get()) tabs->Ch_SwitchToWordMode();
+}
+
+void UIManagerTrove::Ch_SwitchToSpecial() {
+  if (auto* tabs = challengeTabs.get()) tabs->Ch_SwitchToSpecial();
+}
+
+void UIManagerTrove::Ch_SwitchToHard() {
+  if (auto* tabs = challengeTabs.get()) tabs->Ch_SwitchToHard();
 }
 
 void UIManagerTrove::OpenHome(bool tutorialPlayed) {
@@ -271,14 +284,6 @@ void UIManagerTrove::BackToHomeForNext() {
   if (auto* ads = Orvanta::instance_or_null()) ads->ShowRateUsDialog(GameData::GetLevelNumber() + 1);
   if (GameManager::current_mode() != GameMode::Regular && service_calls::tuning::ForcedAds())
     service_calls::show_interstitial("Default", "BacktoMenu");
-}
-
-void UIManagerTrove::Ch_SwitchToSpecial() {
-  if (auto* tabs = challengeTabs.get()) tabs->Ch_SwitchToSpecial();
-}
-
-void UIManagerTrove::Ch_SwitchToHard() {
-  if (auto* tabs = challengeTabs.get()) tabs->Ch_SwitchToHard();
 }
 
 void UIManagerTrove::NextButton() {

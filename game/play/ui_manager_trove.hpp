@@ -19,6 +19,7 @@ class AnimatdImage;
 class ChallengeTabs;
 class CoinFlyAnimation;
 class InfoImage;
+class LevelListTabs;
 class SV_ObjectIcon;
 namespace engine::ui {
 class Button;
@@ -35,6 +36,10 @@ class UIManagerTrove : public engine::Component {
   engine::Ref<engine::GameObject> lowerBar_Buttons;
   engine::Ref<engine::GameObject> loadingPanel;
   engine::Ref<engine::GameObject> Ch_HardPanel, Ch_SpecialPanel, Ch_HardParent, Ch_SpParent;
+  // The level page's regular and word tabs.
+  engine::Ref<LevelListTabs> levelListTabs;
+  // The challenge screen's special and hard tabs.
+  engine::Ref<ChallengeTabs> challengeTabs;
   // The bar.
   engine::Ref<engine::ui::Animator> SvAnim;
   engine::Ref<engine::ui::RectTransform> _container;
@@ -70,9 +75,8 @@ class UIManagerTrove : public engine::Component {
   engine::Ref<engine::ui::Button> HomeBtnInGP;
   // The level-complete screen's buttons.
   engine::Ref<engine::GameObject> HomeBtnLC, NextBtnLC;
-  // The challenge modes: their screen's tabs, the countdown bars and texts of the special
-  // (main) and hard (side) levels, and the info panel shown before a challenge level.
-  engine::Ref<ChallengeTabs> challengeTabs;
+  // The challenge modes: the countdown bars and texts of the special (main) and hard (side)
+  // levels, and the info panel shown before a challenge level.
   engine::Ref<engine::ui::Image> Ch_TimerFillbarMain, Ch_TimerFillbarSide;
   engine::Ref<engine::ui::Text> Ch_TimerTextmain, Ch_TimerTextSide;
   engine::Ref<engine::GameObject> Ch_SpInfoPanel;
@@ -84,6 +88,11 @@ class UIManagerTrove : public engine::Component {
   // The home screen as the game opens: a returning player gets the lower buttons; a first run,
   // which goes straight into the first level, hides the home screen and lowers the item bar.
   void OpenHome(bool tutorialPlayed);
+  // The word tab: the level page shows the word list.
+  void Ch_SwitchToWordMode();
+  // The challenge screen's tabs: its special or its hard levels.
+  void Ch_SwitchToSpecial();
+  void Ch_SwitchToHard();
   // Rebuilds the bar: one icon per item name, in order of first appearance.
   void PopulateHiddenObjectIcons(const std::vector<engine::Ref<engine::GameObject>>& AreaObjects);
   void DropDownTheSV();
@@ -107,8 +116,6 @@ class UIManagerTrove : public engine::Component {
   void BackToHome();
   void BackToHomeForNext();
   void NextButton();
-  void Ch_SwitchToSpecial();
-  void Ch_SwitchToHard();
   static float Remap(float value, float from1, float to1, float from2, float to2);
   void SetCoins() {}
   void HomeNextButtonReg() {}

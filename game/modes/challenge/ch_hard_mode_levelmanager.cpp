@@ -4,7 +4,6 @@
 #include "engine/core/log.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/service_calls.hpp"
-#include "game/play/ui_manager.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "game/play/ui_manager_trove.hpp"
 
@@ -43,8 +42,6 @@ void Ch_HardModeLevelmanager::SetlevelByCount_Ch_Hard(int LvlNum) {
   listen_for_time_out();
   take_over_screen();
   if (auto* ui = UIManagerTrove::instance.get()) set_shown(ui->Ch_SpParent, false);
-  if (auto* dialogues = UIManager::instance.get()) dialogues->SetGameStartUI();
-  if (auto* ui = UIManagerTrove::instance.get()) set_shown(ui->loadingPanel, true);
   load_level(LvlNum);
   invoke_after(1, [this] { ShowInfoPanel(); });
   let_player_act(false);

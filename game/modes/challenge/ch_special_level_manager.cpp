@@ -4,7 +4,6 @@
 #include "engine/core/log.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/service_calls.hpp"
-#include "game/play/ui_manager.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "game/play/ui_manager_trove.hpp"
 
@@ -37,8 +36,6 @@ void Ch_SpecialLevelManager::SetlevelByCount_Ch_SP(int LvlNum) {
   set_shown(FailPanel, false);
   listen_for_time_out();
   take_over_screen();
-  if (auto* dialogues = UIManager::instance.get()) dialogues->SetGameStartUI();
-  if (auto* ui = UIManagerTrove::instance.get()) set_shown(ui->loadingPanel, true);
   // The loading road: a second, an ad break when ads are on, four more seconds, then the level.
   invoke_after(1, [this, LvlNum] {
     if (service_calls::tuning::ForcedAds()) service_calls::show_interstitial("AdBreak", "Gameplay");

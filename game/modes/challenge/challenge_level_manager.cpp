@@ -8,7 +8,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/service_calls.hpp"
-#include "game/modes/challenge/testing_build.hpp"
+#include "game/modes/list_start.hpp"
 #include "game/play/ui_manager.hpp"
 #include "game/play/ui_manager_trove.hpp"
 #include "game/powerups/timer_compass.hpp"
@@ -23,7 +23,7 @@ void ChallengeLevelManager::on_created() { prefs::ensure_int(names_.unlockKey, 1
 
 void ChallengeLevelManager::on_first_frame() {
   prefs::ensure_int(names_.unlockKey, 1);
-  if (is_testing_build(engine())) {
+  if (unlocks_every_card(engine())) {
     testing_lock_pass();
   } else if (service_calls::tuning::ChallengeModeLocked()) {
     lock_pass();
@@ -63,18 +63,6 @@ void ChallengeLevelManager::listen_for_time_out() {
     if (self) self->OnTimeCompleted();
   });
   subscribed_timer_ = timer;
-}
-
-void ChallengeLevelManager::take_over_screen() {
-  if (auto* gm = GameManager::instance.get()) {
-    gm->SetGamePlayState();
-    gm->CurrentLevelManager = this;
-  }
-  if (auto* ui = UIManagerTrove::instance.get()) {
-    set_shown(ui->Appericiatepanel, false);
-    set_shown(ui->HomeUIPanels, false);
-    set_shown(ui->lowerBar_Buttons, false);
-  }
 }
 
 void ChallengeLevelManager::load_level(int LvlNum) {

@@ -68,8 +68,6 @@ class ChallengeLevelManager : public LevelManager {
   // Unlock every button, then the first `unlocked_count()` again.
   void testing_lock_pass();
   void listen_for_time_out();
-  // The level screen replaces the home screen, with the loading panel over it.
-  void take_over_screen();
   // Level `LvlNum` of this mode's list, with the info panel's start button bound to this mode.
   void load_level(int LvlNum);
   void reset_fail_pages();

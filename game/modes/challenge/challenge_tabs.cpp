@@ -4,12 +4,9 @@
 #include "game/core/player_pref_keys.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/service_calls.hpp"
+#include "game/play/ui_manager_trove.hpp"
 
 namespace {
-
-void show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (auto* o = object.get()) o->set_active(shown);
-}
 
 // The first opening of a tab after the first level is done clears that mode's marker.
 void note_first_opening(const char* key, const char* marker) {
@@ -22,12 +19,12 @@ void note_first_opening(const char* key, const char* marker) {
 }  // namespace
 
 void ChallengeTabs::show_tab(bool special) {
-  show(Ch_SpecialPanel, special);
-  show(Ch_HardPanel, !special);
-  show(Ch_UperbtnHrd, special);
-  show(Ch_UperbtnHardDummy, !special);
-  show(Ch_UperbtnSpecialDummy, special);
-  show(Ch_UperbtnSpecial, !special);
+  set_shown(Ch_SpecialPanel, special);
+  set_shown(Ch_HardPanel, !special);
+  set_shown(Ch_UperbtnHrd, special);
+  set_shown(Ch_UperbtnHardDummy, !special);
+  set_shown(Ch_UperbtnSpecialDummy, special);
+  set_shown(Ch_UperbtnSpecial, !special);
   if (auto* content = (special ? specialContent : hardContent).get()) content->anchored_position.y = 0;
 }
 
