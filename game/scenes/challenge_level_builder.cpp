@@ -23,6 +23,7 @@ namespace ui = engine::ui;
 
 // Seconds a rewarded video puts back on the clock.
 constexpr float rewarded_seconds = 30;
+constexpr float time_bar_y = -355, time_bar_height = 80;
 const Color pale_glow = Color::rgba8(255, 210, 120, 200);
 
 // The special levels draw their countdown on the level screen's time bar, under the header.
@@ -30,8 +31,23 @@ void use_time_bar(GameObject& level_screen, UIManagerTrove& bar) {
   GameObject* time_bar = level_screen.find("TimeBar");
   if (!time_bar) return;
   bar.Ch_SpParent = time_bar;
+  // Clear of the balances above it.
+  if (auto* rect = engine::ui::rect_of(time_bar)) {
+    rect->anchored_position.y = time_bar_y;
+    rect->size_delta.y = time_bar_height;
+  }
   if (GameObject* fill = time_bar->find("Track/Fill")) bar.Ch_TimerFillbarMain = fill->get_component<ui::Image>();
   if (GameObject* text = time_bar->find("Text")) bar.Ch_TimerTextmain = text->get_component<ui::Text>();
+  // Minutes and seconds need more room than the bar left its text.
+  if (auto* track = engine::ui::rect_of(time_bar->find("Track"))) {
+    track->size_delta.x = 360;
+    track->anchored_position.x = -5;
+  }
+  if (auto* text = bar.Ch_TimerTextmain.get()) {
+    text->rect_transform()->size_delta.x = 150;
+    text->rect_transform()->anchored_position.x = 245;
+    text->best_fit = true;
+  }
 }
 
 // A hard level's countdown, which only the time power-up starts, is a small pill at the side.
@@ -87,9 +103,9 @@ void build_fail_panel(GameObject& canvas_root, const std::string& name, Challeng
                           {.place = {.size = {860, 900}}, .title = "Watch a video",
                            .body = "A short video puts " + seconds + " seconds back on the clock.",
                            .actions = {{"GiveUpButton", "Give up", give_up, kit::theme::alert},
-                                       {"PlayButton", "Watch", [ref] {
+                                       {"PlayButton", "Watch video", [ref] {
                                           if (ref) ref->PlayRewBtnClicked();
-                                        }, kit::theme::go, "emoji_camera"}}});
+                                        }, kit::theme::go}}});
   kit::picture(video.content->game_object(), "Picture", {.place = {.size = {300, 300}}, .sprite = "emoji_alarm_clock"});
   mode.FailPanel = &c;
   mode.TimeOfferFrame = &offer.panel->game_object();

@@ -6,6 +6,9 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/content_size_fitter.hpp"
+#include "engine/ui/rect_mask.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "game/modes/challenge/ch_hard_mode_levelmanager.hpp"
 #include "game/modes/challenge/ch_special_level_manager.hpp"
 #include "game/modes/challenge/challenge_screen.hpp"
@@ -22,7 +25,7 @@ namespace ui = engine::ui;
 // The screen sits between the home screen's balances and its tab bar.
 constexpr float top_margin = 170, bottom_margin = 180;
 constexpr Vec2 button_size{440, 470};
-constexpr float tabs_y = -110, grid_top = -400;
+constexpr float tabs_y = -110, list_top = -300;
 
 struct ModeLook {
   const char* mode;      // the catalogue's challenge mode
@@ -83,9 +86,19 @@ std::vector<engine::Ref<Ch_Button>> build_mode_panel(GameObject& screen, const M
   kit::label(panel->game_object(), "Tagline",
              {.place = {.anchor = kit::at::top, .size = {900, 80}, .position = {0, -240}}, .text = look.tagline,
               .font_size = kit::theme::body_size, .color = Color::white(), .shrink_to_fit = true});
-  auto* grid = kit::column(panel->game_object(), "Content",
-                           {.place = {.anchor = kit::at::top, .size = {960, 1000}, .position = {0, grid_top}, .pivot = kit::at::top},
-                            .spacing = 40, .align = ui::Alignment::UpperCenter});
+  // The buttons scroll under the tabs; a tab opens with its list at the top.
+  auto* view = kit::element(panel->game_object(), "List", kit::fill());
+  view->set_offset_max({0, list_top});
+  view->game_object().add_component<ui::RectMask>();
+  auto* scroll = view->game_object().add_component<ui::ScrollRect>();
+  scroll->horizontal = false;
+  scroll->movement_type = ui::ScrollRect::Movement::Clamped;
+  auto* grid = kit::column(view->game_object(), "Content",
+                           {.place = {.anchor = kit::at::top, .size = {960, 100}, .pivot = kit::at::top},
+                            .spacing = 40, .padding = {.top = 20, .bottom = 40}, .align = ui::Alignment::UpperCenter});
+  grid->game_object().add_component<ui::ContentSizeFitter>()->vertical_fit = ui::ContentSizeFitter::Fit::PreferredSize;
+  scroll->content = grid;
+  scroll->viewport = view;
   (std::string(look.mode) == "Special" ? tabs.specialContent : tabs.hardContent) = grid;
   const auto levels = screen.engine().service<LevelCatalogue>().challenges(look.mode);
   std::vector<engine::Ref<Ch_Button>> buttons;
@@ -106,6 +119,8 @@ void build_tabs(GameObject& screen, ChallengeTabs& tabs) {
     const kit::Place place{.anchor = kit::at::top, .size = {440, 130}, .position = {x, tabs_y}};
     auto* pressable = kit::tab(screen, name, {.place = place, .icon = icon, .caption = caption, .on_click = std::move(open)});
     auto* dummy = kit::tab(screen, std::string(name) + "Dummy", {.place = place, .icon = icon, .caption = caption, .selected = true});
+    // The selected look cannot be pressed, yet keeps its full colour.
+    dummy->disabled_color = dummy->normal_color;
     return std::pair<GameObject*, GameObject*>{&pressable->game_object(), &dummy->game_object()};
   };
   auto [special, special_dummy] = pair("Ch_UperbtnSpecial", -235, "emoji_hourglass", "Special", [ref] {

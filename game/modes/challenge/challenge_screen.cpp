@@ -3,6 +3,8 @@
 #include "engine/core/game_object.hpp"
 
 void ChallengeScreen::open() {
+  // Over everything else the home screen shows, below the balances it leaves uncovered.
+  game_object().set_as_last_sibling();
   game_object().set_active(true);
   if (auto* t = tabs.get()) t->Ch_SwitchToSpecial();
 }

@@ -17,8 +17,8 @@ namespace game_test {
 
 class ChallengeTest : public GameTest {
  protected:
-  static constexpr const char* special_panel = "*/Ch_SpecialPanel/Content";
-  static constexpr const char* hard_panel = "*/Ch_HardPanel/Content";
+  static constexpr const char* special_panel = "*/Ch_SpecialPanel/List/Content";
+  static constexpr const char* hard_panel = "*/Ch_HardPanel/List/Content";
 
   void open_home() {
     store().set_int("TutorialPlayed", 1);
