@@ -50,7 +50,9 @@ class LevelCatalogueTest : public ::testing::Test {
            R"(", "displayName": ")" + shown + R"(", "picture": ")" + picture + R"("}], "children": []})";
   }
 
-  const fs::path folder = fs::temp_directory_path() / "findables_level_catalogue";
+  // One folder per test: ctest runs the tests of this suite side by side.
+  const fs::path folder = fs::temp_directory_path() / ("findables_level_catalogue_" + std::string(
+      ::testing::UnitTest::GetInstance()->current_test_info()->name()));
   std::shared_ptr<engine::log::RingSink> ring = std::make_shared<engine::log::RingSink>();
   engine::Engine engine;
 };
