@@ -1,6 +1,7 @@
 #include "game/ads/admob_rv_inter.hpp"
 
 #include "engine/core/engine.hpp"
+#include "game/ads/ad_revenue_reporter.hpp"
 #include "sdk/ads/interstitial_units.hpp"
 #include "sdk/core/main_thread_queue.hpp"
 
@@ -27,6 +28,11 @@ bool AdmobRVInter::showAdmobRVInter(Orvanta::Placeholders, Callback rewardedAdCo
   framework.pauseOpenAdsTemporarily();
   sdk::InterstitialShowCallbacks callbacks;
   callbacks.rewarded = [this] { rewarded_ = true; };
+  callbacks.paid = [&unit](double revenue) {
+    if (Orvanta::instance_or_null())
+      AdRevenueReporter::reportUnitRevenue(FirebaseManager::AdFormats::RewardedInterestitial, unit.network(),
+                                           unit.unit_name(), revenue);
+  };
   callbacks.closed = [this] {
     if (Orvanta* o = Orvanta::instance_or_null()) o->enableOpenAdsWhichWereTemporarilyPaused();
     serve_next_frame(rewarded_);

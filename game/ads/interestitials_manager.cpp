@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/device/wall_clock.hpp"
+#include "game/ads/ad_revenue_reporter.hpp"
 #include "game/ads/placeholder_reader.hpp"
 #include "sdk/ads/interstitial_units.hpp"
 #include "sdk/core/main_thread_queue.hpp"
@@ -69,9 +70,12 @@ bool InterestitialsManager::cool_down_passed(Orvanta& framework) const {
 bool InterestitialsManager::show_on(sdk::InterstitialAdUnit& unit, Unit which) {
   Orvanta::Instance().pauseOpenAdsTemporarily();
   sdk::InterstitialShowCallbacks callbacks;
-  callbacks.paid = [](double) {
-    if (Orvanta* framework = Orvanta::instance_or_null())
-      framework->lastAdShownTime = framework->engine().service<engine::WallClock>().now_utc();
+  callbacks.paid = [&unit](double revenue) {
+    Orvanta* framework = Orvanta::instance_or_null();
+    if (!framework) return;
+    framework->lastAdShownTime = framework->engine().service<engine::WallClock>().now_utc();
+    AdRevenueReporter::reportUnitRevenue(FirebaseManager::AdFormats::Interestitial, unit.network(),
+                                         unit.unit_name(), revenue);
   };
   callbacks.closed = [this, which] { on_closed(which); };
   callbacks.failed_to_display = [](const std::string&) {

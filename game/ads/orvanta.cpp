@@ -12,12 +12,12 @@
 #include "engine/core/scene.hpp"
 #include "engine/device/application.hpp"
 #include "engine/store/settings_store.hpp"
+#include "game/ads/ad_revenue_reporter.hpp"
 #include "game/ads/admob_rv_inter.hpp"
 #include "game/ads/interestitials_manager.hpp"
 #include "game/ads/placeholder_reader.hpp"
 #include "game/services/byte_brew_helper.hpp"
 #include "game/services/live_instance.hpp"
-#include "game/services/orvanta_apps_flyer.hpp"
 #include "sdk/ads/ad_networks.hpp"
 
 namespace {
@@ -39,6 +39,7 @@ void Orvanta::on_first_frame() {
   PlaceholderReader::Instance().getfromFile();
   applyStartValues();
   countSession();
+  readStoredLTV();
   StartFirebaseInitializations();
   load_rewarded();
   // The game's initialisation call, made at once while no consent flow holds the start back.
@@ -197,6 +198,9 @@ void Orvanta::showRewardedVideoAds(Placeholders placeHolderName, const std::stri
   engine::Ref<Orvanta> self(this);
   sdk::RewardedShowCallbacks callbacks;
   callbacks.rewarded = [earned] { *earned = true; };
+  callbacks.paid = [self, network = unit.network()](double revenue) {
+    if (self) AdRevenueReporter::reportUnitRevenue(FirebaseManager::AdFormats::RewardedVideo, network, "rewarded", revenue);
+  };
   callbacks.closed = [self, earned, failed, completed = std::move(rewardedAdCompleted)] {
     if (*earned) {
       if (completed) completed();
@@ -382,20 +386,4 @@ void Orvanta::setByteFuntionsForGameLogic(Callback PullGameLogicRemoteFuntion) {
   }
   helper->setRemoteConfigOnSuccess(std::move(PullGameLogicRemoteFuntion));
   callByteBrewRemoteOnce = true;
-}
-
-void Orvanta::EnableByteBrewAndAppsFlyer() {
-  if (EnableByteBrew) {
-    if (engine::GameObject* obj = ByteBrewHelperObj.get()) obj->set_active(true);
-    ByteBrewHelper* helper = ByteBrewHelper::Instance();
-    if (helper && byteBrewHelperRemoteFuntion && !callByteBrewRemoteOnce) {
-      callByteBrewRemoteOnce = true;
-      helper->setRemoteConfigOnSuccess(byteBrewHelperRemoteFuntion);
-      log("ByteBrew Remote is Set.");
-    }
-  }
-  if (EnableAppsflyer) {
-    if (engine::GameObject* obj = AppsFlyerObj.get()) obj->set_active(true);
-    Orvanta_AppsFlyer::Instance().initAppsFlyer();
-  }
 }

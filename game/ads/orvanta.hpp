@@ -4,11 +4,13 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/device/wall_clock.hpp"
+#include "game/ads/ad_data.hpp"
 #include "game/services/enum_names.hpp"
 #include "game/services/firebase_manager.hpp"
 
@@ -37,6 +39,7 @@ class Orvanta : public engine::Component {
     SkipLevel,
     Shop
   };
+  using AdData = BasicAdData<Placeholders>;
   // Banner sizes and anchors of the two networks.
   enum class AdmobAdSize { Banner, AdaptiveBanner, MediumRectangle };
   enum class AdmobAdPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
@@ -45,6 +48,8 @@ class Orvanta : public engine::Component {
     TopCenter,
     TopRight,
     Centered,
+    CenterLeft,
+    CenterRight,
     BottomLeft,
     BottomCenter,
     BottomRight
@@ -123,8 +128,18 @@ class Orvanta : public engine::Component {
   void setFirebaseRemoteFuntionsForGameLogic(FirebaseManager::CustomDefaultsHook customRemoteValuesFuntion,
                                              FirebaseManager::PullHook PullGameLogicRemoteFuntion);
   void setByteFuntionsForGameLogic(Callback PullGameLogicRemoteFuntion);
-  // Shows the ByteBrew and AppsFlyer objects when the game scene is entered.
+  // Run once, when the main menu is set: switches ByteBrew and AppsFlyer on and sends the revenue
+  // kept back until then.
   void EnableByteBrewAndAppsFlyer();
+  bool isMainMenuSet() const { return analytics_enabled_; }
+
+  // The player's running ad value. A hand-over is added on the next frame; a second one within a
+  // frame replaces the first.
+  void updateUserLevelLTV(double value, const std::string& format);
+  void updateUserLevelLTVOnMainThread();
+  void LogTcpaFirebaseAdRevenueEvent(double previousAdsLTV, double currentAdsLTV, const std::string& format);
+  void setBufferDataObjs(AdData obj);
+  void pushBufferData();
 
   // Start-up signals of remote configuration. Until the app-open road is wired they are logged.
   void StartFirebaseInitializations();
@@ -188,6 +203,14 @@ class Orvanta : public engine::Component {
   Callback adBreakCallBack;
   bool callByteBrewRemoteOnce = false;
 
+  std::vector<AdData> adDataList;
+  double previousOnedayAdRevenueCache = 0;
+  double AdRevenueByFormat = 0;
+  std::string AdFormat;
+  double userLevelLTV = 0;
+  bool logLTV = false;
+  std::string thresholdEventName;
+
   Placeholders Placeholder_Banner = Placeholders::Default;
   Placeholders Placeholder_BigBanner = Placeholders::Default;
   Placeholders Placeholder_Inter = Placeholders::Default;
@@ -202,9 +225,11 @@ class Orvanta : public engine::Component {
  protected:
   void on_created() override;
   void on_first_frame() override;
+  void on_frame() override;
   void on_destroyed() override;
 
  private:
+  void readStoredLTV();
   void applyStartValues();
   void countSession();
   void startAdBreakTimer(bool runOnlyOnce);

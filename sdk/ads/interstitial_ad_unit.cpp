@@ -10,7 +10,6 @@
 namespace sdk {
 
 namespace {
-constexpr double default_revenue = 0.002;
 constexpr double default_view_seconds = 5;
 
 const char* state_name(InterstitialAdUnit::State state) {
@@ -79,7 +78,7 @@ void InterstitialAdUnit::show(InterstitialShowCallbacks callbacks) {
   }
   state_ = State::Showing;
   pending_ = std::move(callbacks);
-  const double revenue = setting_number("revenue", default_revenue);
+  const double revenue = setting_number("revenue", default_ad_revenue);
   answers_.post_after(0, [this, alive, revenue] {
     if (alive.expired() || state_ != State::Showing) return;
     if (pending_.displayed) pending_.displayed();

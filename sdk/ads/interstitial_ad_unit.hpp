@@ -50,6 +50,7 @@ class InterstitialAdUnit {
 
   State state() const { return state_; }
   const std::string& network() const { return network_; }
+  const std::string& unit_name() const { return unit_; }
   nlohmann::json describe() const;
 
  private:

@@ -41,7 +41,7 @@ const nlohmann::json& RewardedAdUnit::settings() const {
   return it != ads.end() && it->is_object() ? *it : none;
 }
 
-double RewardedAdUnit::setting_seconds(const char* name, double fallback) const {
+double RewardedAdUnit::setting_number(const char* name, double fallback) const {
   const nlohmann::json& s = settings();
   if (!s.is_object()) return fallback;
   auto it = s.find(name);
@@ -52,7 +52,7 @@ void RewardedAdUnit::load(std::function<void()> loaded, std::function<void(const
   if (state_ != State::Empty) return;
   state_ = State::Loading;
   std::weak_ptr<bool> alive = alive_;
-  answers_.post_after(setting_seconds("latency_seconds", default_ad_load_seconds),
+  answers_.post_after(setting_number("latency_seconds", default_ad_load_seconds),
                       [this, alive, loaded = std::move(loaded), failed = std::move(failed)] {
                         if (alive.expired() || state_ != State::Loading) return;
                         const bool online = engine_.service<engine::Application>().internet_reachability() !=
@@ -82,10 +82,16 @@ void RewardedAdUnit::show(RewardedShowCallbacks callbacks) {
   }
   state_ = State::Showing;
   reward_earned_ = false;
-  seconds_left_ = setting_seconds("rewarded_seconds", default_rewarded_seconds);
+  seconds_left_ = setting_number("rewarded_seconds", default_rewarded_seconds);
   pending_ = std::move(callbacks);
   screen_ = open_test_ad_screen(engine_, *this, alive_);
   if (pending_.displayed) answers_.post_after(0, pending_.displayed);
+  if (pending_.paid) {
+    std::weak_ptr<bool> alive = alive_;
+    answers_.post_after(0, [alive, paid = pending_.paid, revenue = setting_number("revenue", default_ad_revenue)] {
+      if (!alive.expired()) paid(revenue);
+    });
+  }
 }
 
 void RewardedAdUnit::advance(double real_seconds) {

@@ -2,8 +2,9 @@
 // The rewarded-video unit of one simulated ad network, shaped like a real network's: load,
 // is-ready, show, and callbacks that always arrive on a later frame. A load takes the network's
 // latency and fills as the device profile says ("ads": { "max": { "fill": true,
-// "latency_seconds": 0.5, "rewarded_seconds": 5 } }); a shown ad covers the screen as a marked
-// test ad that counts down, reports the reward, and then offers its close button.
+// "latency_seconds": 0.5, "rewarded_seconds": 5, "revenue": 0.002 } }); a shown ad covers the screen
+// as a marked test ad that reports its revenue, counts down, reports the reward, and then offers
+// its close button.
 
 #include <functional>
 #include <memory>
@@ -27,6 +28,8 @@ struct RewardedShowCallbacks {
   std::function<void()> rewarded;
   std::function<void()> closed;
   std::function<void(const std::string& reason)> failed_to_display;
+  // The impression earned `revenue` US dollars; reported once, after `displayed`.
+  std::function<void(double revenue)> paid;
 };
 
 class RewardedAdUnit {
@@ -62,7 +65,7 @@ class RewardedAdUnit {
 
  private:
   const nlohmann::json& settings() const;
-  double setting_seconds(const char* name, double fallback) const;
+  double setting_number(const char* name, double fallback) const;
   void earn_reward();
 
   engine::Engine& engine_;
