@@ -58,6 +58,11 @@ void Orvanta::initOrvanta() {
   if (AdsSDKInitialized) return;
   AdsSDKInitialized = SDKInitCallSent = true;
   InterestitialsManager::Instance().requestInterstitialLoads();
+  if (bannerCalledBeforeInit) {
+    log("Show Banner Called Before Init.");
+    showRememberedBanner();
+    bannerCalledBeforeInit = false;
+  }
   if (const Placeholder* global = PlaceholderReader::Instance().getPlceHolderObj("RVInters");
       global && global->RVInter.Enabled && global->RVInter.Network == network_code::admob)
     AdmobRVInter::Instance().loadRVInter();
@@ -271,23 +276,6 @@ void Orvanta::fail_later(Callback failed) {
     fn();
   }(std::move(failed)));
 }
-
-void Orvanta::ShowBanner(Placeholders BannerAdPlaceholderName, const std::string& subPlaceholder, AdmobAdSize,
-                         AdmobAdPosition, MaxBannerPosition, bool) {
-  Placeholder_Banner = BannerAdPlaceholderName;
-  banner_subPlaceholder = subPlaceholder;
-  log(fmt::format("ShowBanner {} {}", member_name(BannerAdPlaceholderName), subPlaceholder));
-}
-
-void Orvanta::showBigBanner(Placeholders BannerAdPlaceholderName, const std::string& subPlaceholder,
-                            AdmobAdPosition, MaxBannerPosition) {
-  Placeholder_BigBanner = BannerAdPlaceholderName;
-  Bigbanner_subPlaceholder = subPlaceholder;
-  log(fmt::format("showBigBanner {} {}", member_name(BannerAdPlaceholderName), subPlaceholder));
-}
-
-void Orvanta::hideBanner() { log("hideBanner"); }
-void Orvanta::hideBigBanner() { log("hideBigBanner"); }
 
 bool Orvanta::isInterestitialAvailable(Placeholders, bool) { return false; }
 bool Orvanta::isRewardedVideoAvailable(Placeholders, bool) { return false; }

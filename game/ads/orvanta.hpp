@@ -86,6 +86,12 @@ class Orvanta : public engine::Component {
                      MaxBannerPosition bannerPosition = MaxBannerPosition::BottomCenter);
   void hideBanner();
   void hideBigBanner();
+  // Around an app-open ad: the banners up are hidden and remembered, then shown again as they were.
+  void hideBannersForOpenAd();
+  void restoreBannersAfterOpenAd();
+  // The standard banner of the current placement, at the size, anchors and collapsibility the
+  // networks last had.
+  void showRememberedBanner();
   bool isInterestitialAvailable(Placeholders placeholder, bool loadNewRV = true);
   bool isRewardedVideoAvailable(Placeholders placeholder, bool loadNewInter = true);
   bool isRewardedInterestitialAvailble();
@@ -172,6 +178,8 @@ class Orvanta : public engine::Component {
   std::string AdmobInterID = "findables-admob-inter";
   std::string AdmobRVideoID = "findables-admob-rewarded";
   std::string AdmobRVInterID = "findables-admob-rvinter";
+  std::string ApplovinBannerUnitID = "findables-max-banner";
+  std::string ApplovinBigBannerUnitID = "findables-max-mrec";
 
   // Switches of the placement document, at their creation values.
   bool EnableLogs = true;
@@ -202,6 +210,17 @@ class Orvanta : public engine::Component {
   Callback byteBrewHelperRemoteFuntion;
   Callback adBreakCallBack;
   bool callByteBrewRemoteOnce = false;
+
+  // Banner bookkeeping: what is up, what was asked to hide since, and what an app-open ad hid.
+  bool bannerBeingShown = false;
+  bool BigbannerBeingShown = false;
+  bool bannerHideCallSent = false;
+  bool bigBannerHideCallSent = false;
+  bool bannerCalledBeforeInit = false;
+  bool isBannerClicked = false;
+  bool OpenAdCheck_BannerBeingShown = false;
+  bool OpenAdCheck_BigBannerBeingShown = false;
+  bool mBannerExpandable = false;
 
   std::vector<AdData> adDataList;
   double previousOnedayAdRevenueCache = 0;
