@@ -43,8 +43,15 @@ void ScenarioRunner::register_device_commands() {
     if (!error.empty()) fail(c, error);
   };
   commands_["ads"] = [this](const Command& c) {
-    auto& probe = host_.engine().service<engine::Probes>().set_ad_fill;
-    const std::string error = probe ? probe(c.args[0], c.args[2] == "on") : "ads are not available";
+    auto& probes = host_.engine().service<engine::Probes>();
+    std::string error = "ads are not available";
+    if (c.args.size() == 2) {
+      if (probes.banner_action) error = probes.banner_action(c.args[0], c.args[1]);
+    } else if (c.args[1] == "fill") {
+      if (probes.set_ad_fill) error = probes.set_ad_fill(c.args[0], c.args[2] == "on");
+    } else if (probes.banner_request) {
+      error = probes.banner_request(c.args[0], c.args[1], c.args[2]);
+    }
     if (!error.empty()) fail(c, error);
   };
   commands_["review"] = [this](const Command& c) {

@@ -108,6 +108,20 @@ const std::set<std::string> kKeys = [] {
 
 }  // namespace
 
+// The simulated networks: their fill, and what the player and a test aid do to their banners.
+std::string ads_shape_error(const std::vector<std::string>& a) {
+  static const std::set<std::string> taps{"banner tap", "banner expand", "banner collapse", "mrec tap", "native tap"};
+  static const std::set<std::string> kinds{"banner", "adaptive", "collapsible", "mrec"};
+  const std::string usage =
+      "ads takes NETWORK fill on|off, NETWORK show|hide banner|adaptive|collapsible|mrec, banner tap|expand|collapse, "
+      "mrec tap or native tap";
+  if (a.size() == 2) return taps.count(a[0] + " " + a[1]) ? "" : usage;
+  if (a.size() != 3) return usage;
+  if (a[1] == "fill") return a[2] == "on" || a[2] == "off" ? "" : usage;
+  if (a[1] == "show" || a[1] == "hide") return kinds.count(a[2]) ? "" : usage;
+  return usage;
+}
+
 std::string check_shape_error(const std::vector<std::string>& w) {
   if (w.empty()) return "a check needs a kind";
   const std::string& kind = w[0];
@@ -231,8 +245,7 @@ ParseResult parse_line(std::string_view text, int line_number) {
     e = want(3, 3, n, name);
     if (e.empty() && a[0] != "firebase" && a[0] != "bytebrew") e = "remote takes firebase|bytebrew KEY VALUE";
   } else if (name == "ads") {
-    e = want(3, 3, n, name);
-    if (e.empty() && (a[1] != "fill" || (a[2] != "on" && a[2] != "off"))) e = "ads takes NETWORK fill on|off";
+    e = ads_shape_error(a);
   } else if (name == "ad") {
     e = want(1, 1, n, name);
     if (e.empty() && a[0] != "finish" && a[0] != "close") e = "ad takes finish|close";

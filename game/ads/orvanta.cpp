@@ -14,6 +14,7 @@
 #include "engine/store/settings_store.hpp"
 #include "game/ads/ad_revenue_reporter.hpp"
 #include "game/ads/admob_rv_inter.hpp"
+#include "game/ads/banner_driver_probe.hpp"
 #include "game/ads/interestitials_manager.hpp"
 #include "game/ads/placeholder_reader.hpp"
 #include "game/services/byte_brew_helper.hpp"
@@ -29,6 +30,7 @@ Orvanta* Orvanta::instance_or_null() { return find_live_instance(live_orvanta); 
 
 void Orvanta::on_created() {
   if (!live_orvanta) live_orvanta = this;
+  install_banner_driver_probe(engine());
   lastAdShownTime = engine().service<engine::WallClock>().now_utc();
   scene_listener_ =
       engine().scenes().scene_loaded.add([this](engine::Scene& scene) { on_scene_loaded(scene.name()); });

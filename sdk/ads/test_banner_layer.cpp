@@ -119,32 +119,36 @@ std::string size_label(BannerSize size) {
 
 // The red "Test Ad" mark every simulated banner carries in its top-left corner.
 void test_mark(GameObject& creative, float unit) {
-  auto* mark = part(creative, "TestAdLabel", {0, 1}, {74 * unit, 17 * unit}, {4 * unit, -4 * unit});
+  auto* mark = part(creative, "TestAdLabel", {0, 1}, {46 * unit, 13 * unit}, {2 * unit, -2 * unit});
   paint(*mark, "ui_button_rounded", test_red);
-  write(mark->game_object(), "Text", {0.5f, 0.5f}, {70 * unit, 16 * unit}, {}, "TEST AD", 11 * unit, Color::white(),
+  write(mark->game_object(), "Text", {0.5f, 0.5f}, {44 * unit, 12 * unit}, {}, "TEST AD", 8 * unit, Color::white(),
         ui::Alignment::MiddleCenter);
 }
 
 void open_button(GameObject& creative, Vec2 anchor, Vec2 size, Vec2 position, float unit) {
   auto* open = part(creative, "Open", anchor, size, position);
   paint(*open, "ui_button_rounded", open_green);
-  write(open->game_object(), "Text", {0.5f, 0.5f}, size, {}, "OPEN", 14 * unit, Color::white(),
+  write(open->game_object(), "Text", {0.5f, 0.5f}, size, {}, "OPEN", 12 * unit, Color::white(),
         ui::Alignment::MiddleCenter);
 }
 
-// A strip: the mark, a round icon, the title and the open button in one row.
+// A strip: a round icon, the title over the size, and the open button in one row; the mark sits on
+// the icon's corner.
 void strip_creative(GameObject& creative, const TestBannerLook& look, Vec2 size, float unit) {
   const float h = size.y;
-  auto* icon = part(creative, "Icon", {0, 0.5f}, {h * 0.7f, h * 0.7f}, {h * 0.15f + 80 * unit, 0});
+  const float icon_side = h * 0.72f;
+  auto* icon = part(creative, "Icon", {0, 0.5f}, {icon_side, icon_side}, {h * 0.14f, -h * 0.04f});
   paint(*icon, "ui_circle", stage_blue);
-  paint(*part(icon->game_object(), "Gift", {0.5f, 0.5f}, {h * 0.5f, h * 0.5f}), "emoji_gift", Color::white());
-  const float text_left = h * 0.95f + 80 * unit;
-  const float text_width = size.x - text_left - 84 * unit;
-  write(creative, "Title", {0, 0.5f}, {text_width, h * 0.45f}, {text_left, h * 0.14f},
-        "Test banner \xC2\xB7 " + network_label(look.network), std::min(17.0f * unit, h * 0.34f), title_ink);
-  write(creative, "Size", {0, 0.5f}, {text_width, h * 0.36f}, {text_left, -h * 0.2f},
-        look.unit_id + " \xC2\xB7 " + size_label(look.size), std::min(12.0f * unit, h * 0.26f), soft_ink);
-  open_button(creative, {1, 0.5f}, {66 * unit, std::min(30 * unit, h * 0.7f)}, {-8 * unit, 0}, unit);
+  paint(*part(icon->game_object(), "Gift", {0.5f, 0.5f}, {icon_side * 0.7f, icon_side * 0.7f}), "emoji_gift",
+        Color::white());
+  const float text_left = h * 0.14f + icon_side + 8 * unit;
+  const float button_width = 62 * unit;
+  const float text_width = size.x - text_left - button_width - 16 * unit;
+  write(creative, "Title", {0, 0.5f}, {text_width, h * 0.42f}, {text_left, h * 0.16f},
+        "Test banner \xC2\xB7 " + network_label(look.network), std::min(14.0f * unit, h * 0.3f), title_ink);
+  write(creative, "Size", {0, 0.5f}, {text_width, h * 0.34f}, {text_left, -h * 0.2f},
+        size_label(look.size) + " \xC2\xB7 tap to open", std::min(10.0f * unit, h * 0.22f), soft_ink);
+  open_button(creative, {1, 0.5f}, {button_width, std::min(28 * unit, h * 0.64f)}, {-8 * unit, 0}, unit);
 }
 
 // A tall card: the mark, a stage with the gift, the title and a wide open button.
@@ -156,10 +160,11 @@ void card_creative(GameObject& creative, const TestBannerLook& look, Vec2 size, 
         Color::rgba8(255, 230, 150, 160));
   paint(*part(stage->game_object(), "Gift", {0.5f, 0.5f}, {side * 0.9f, side * 0.9f}), "emoji_gift", Color::white());
   const std::string title = look.kind == "mrec" ? "Test medium rectangle" : "Test collapsible banner";
-  write(creative, "Title", {0.5f, 0}, {size.x - 24 * unit, 26 * unit}, {0, 72 * unit}, title + " \xC2\xB7 " +
-        network_label(look.network), 17 * unit, title_ink, ui::Alignment::MiddleCenter);
+  write(creative, "Title", {0.5f, 0}, {size.x - 24 * unit, 26 * unit}, {0, 72 * unit}, title, 15 * unit,
+        title_ink, ui::Alignment::MiddleCenter);
   write(creative, "Size", {0.5f, 0}, {size.x - 24 * unit, 18 * unit}, {0, 52 * unit},
-        look.unit_id + " \xC2\xB7 " + size_label(look.size), 12 * unit, soft_ink, ui::Alignment::MiddleCenter);
+        network_label(look.network) + " \xC2\xB7 " + look.unit_id + " \xC2\xB7 " + size_label(look.size), 10 * unit,
+        soft_ink, ui::Alignment::MiddleCenter);
   open_button(creative, {0.5f, 0}, {size.x * 0.6f, 34 * unit}, {0, 12 * unit}, unit);
 }
 
@@ -199,10 +204,12 @@ void build(GameObject& root, const TestBannerLook& look, const TestBannerActions
     if (tap) tap();
   });
   GameObject& c = creative->game_object();
+  TestBannerLook resolved = look;
+  resolved.size = shown;
   if (shown.height >= 120)
-    card_creative(c, look, creative_size, unit);
+    card_creative(c, resolved, creative_size, unit);
   else
-    strip_creative(c, look, creative_size, unit);
+    strip_creative(c, resolved, creative_size, unit);
   test_mark(c, unit);
   if (look.collapsible) fold_button(root, look, actions, unit);
 }
