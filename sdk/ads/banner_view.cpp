@@ -15,7 +15,6 @@
 namespace sdk {
 
 namespace {
-constexpr double default_refresh_seconds = 60;
 // The advertiser's page the player is away on after a tap.
 constexpr double away_after_tap_seconds = 1;
 
@@ -128,7 +127,7 @@ void BannerView::report_impression() {
 // While it lives, a shown banner is refilled by the network: a new creative, a new impression.
 void BannerView::refresh_later() {
   std::weak_ptr<bool> alive = alive_;
-  answers_.post_after(setting("banner_refresh_seconds", default_refresh_seconds), [this, alive] {
+  answers_.post_after(setting("banner_refresh_seconds", default_ad_refresh_seconds), [this, alive] {
     if (!alive.expired() && state_ == State::Shown) report_impression();
   });
 }

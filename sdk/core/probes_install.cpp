@@ -7,6 +7,7 @@
 #include "engine/device/device_profile.hpp"
 #include "sdk/ads/ad_networks.hpp"
 #include "sdk/ads/banner_view.hpp"
+#include "sdk/ads/native_ad_unit.hpp"
 #include "sdk/analytics/event_log.hpp"
 #include "sdk/analytics/event_text.hpp"
 #include "sdk/notifications/notification_service.hpp"
@@ -38,6 +39,12 @@ void install_ad_probes(engine::Engine& engine, engine::Probes& probes) {
     return networks.dump();
   };
   probes.banner_action = [&engine](const std::string& kind, const std::string& action) -> std::string {
+    if (kind == "native") {
+      NativeAdUnit* unit = engine.service<LiveNativeAds>().showing();
+      if (!unit) return "no native ad is showing";
+      unit->tap();
+      return "";
+    }
     BannerView* view = engine.service<LiveBanners>().shown(kind);
     if (!view) return "no " + kind + " is showing";
     if (action == "tap") {
