@@ -9,6 +9,17 @@
 using Format = FirebaseManager::AdFormats;
 using Status = FirebaseManager::AdStatus;
 
+namespace {
+
+// An event for a unit the framework never asked for changes nothing.
+bool requested(const std::string& unit, const std::string& ours) {
+  if (unit == ours) return true;
+  Orvanta::Instance().log("Ignoring a banner event for unit " + unit + " that was not requested");
+  return false;
+}
+
+}  // namespace
+
 MaxBanners::MaxBanners(engine::Engine& engine) : engine_(engine) {
   auto& sdk_banners = engine.service<sdk::MaxBannerAds>();
   sdk_banners.set_banner_events({
@@ -89,13 +100,15 @@ void MaxBanners::hideBigBanner() {
   engine_.service<sdk::MaxBannerAds>().destroy_mrec(framework.ApplovinBigBannerUnitID);
 }
 
-void MaxBanners::SimpleHandleOnAdLoaded(const std::string&, const sdk::MaxAdInfo& adInfo) {
+void MaxBanners::SimpleHandleOnAdLoaded(const std::string& adUnitId, const sdk::MaxAdInfo& adInfo) {
+  if (!requested(adUnitId, Orvanta::Instance().ApplovinBannerUnitID)) return;
   log("BannerHandleAdLoaded event received Network: " + adInfo.network_name);
   Orvanta& framework = Orvanta::Instance();
   settle_arrived_banner(framework.bannerHideCallSent, framework.bannerBeingShown, [this] { hideBanner(); });
 }
 
-void MaxBanners::SimpleHandleOnAdFailedToLoad(const std::string&, const std::string& message) {
+void MaxBanners::SimpleHandleOnAdFailedToLoad(const std::string& adUnitId, const std::string& message) {
+  if (!requested(adUnitId, Orvanta::Instance().ApplovinBannerUnitID)) return;
   log("BannerHandleFailedToReceiveAd event received with message: " + message);
   Orvanta::Instance().bannerBeingShown = false;
 }
@@ -105,30 +118,38 @@ void MaxBanners::clicked(Format format, const sdk::MaxAdInfo& adInfo) {
   report(Status::AdClick, format, adInfo);
 }
 
-void MaxBanners::onBannerClicked(const std::string&, const sdk::MaxAdInfo& adInfo) { clicked(Format::Banner, adInfo); }
+void MaxBanners::onBannerClicked(const std::string& adUnitId, const sdk::MaxAdInfo& adInfo) {
+  if (!requested(adUnitId, Orvanta::Instance().ApplovinBannerUnitID)) return;
+  clicked(Format::Banner, adInfo);
+}
 
-void MaxBanners::OnAdRevenuePaidEventBanner(const std::string&, const sdk::MaxAdInfo& adInfo) {
+void MaxBanners::OnAdRevenuePaidEventBanner(const std::string& adUnitId, const sdk::MaxAdInfo& adInfo) {
+  if (!requested(adUnitId, Orvanta::Instance().ApplovinBannerUnitID)) return;
   const Orvanta& framework = Orvanta::Instance();
   AdRevenueReporter::reportMaxRevenue(Format::Banner, framework.Placeholder_Banner, framework.banner_subPlaceholder,
                                       adInfo);
 }
 
-void MaxBanners::BigHandleOnAdLoaded(const std::string&, const sdk::MaxAdInfo& adInfo) {
+void MaxBanners::BigHandleOnAdLoaded(const std::string& adUnitId, const sdk::MaxAdInfo& adInfo) {
+  if (!requested(adUnitId, Orvanta::Instance().ApplovinBigBannerUnitID)) return;
   log("BigBannerHandleAdLoaded event received Network: " + adInfo.network_name);
   Orvanta& framework = Orvanta::Instance();
   settle_arrived_banner(framework.bigBannerHideCallSent, framework.BigbannerBeingShown, [this] { hideBigBanner(); });
 }
 
-void MaxBanners::BigHandleOnAdFailedToLoad(const std::string&, const std::string& message) {
+void MaxBanners::BigHandleOnAdFailedToLoad(const std::string& adUnitId, const std::string& message) {
+  if (!requested(adUnitId, Orvanta::Instance().ApplovinBigBannerUnitID)) return;
   log("BigBannerHandleFailedToReceiveAd event received with message: " + message);
   Orvanta::Instance().BigbannerBeingShown = false;
 }
 
-void MaxBanners::onBigBannerClicked(const std::string&, const sdk::MaxAdInfo& adInfo) {
+void MaxBanners::onBigBannerClicked(const std::string& adUnitId, const sdk::MaxAdInfo& adInfo) {
+  if (!requested(adUnitId, Orvanta::Instance().ApplovinBigBannerUnitID)) return;
   clicked(Format::MedRect, adInfo);
 }
 
-void MaxBanners::OnAdRevenuePaidEventBigBanner(const std::string&, const sdk::MaxAdInfo& adInfo) {
+void MaxBanners::OnAdRevenuePaidEventBigBanner(const std::string& adUnitId, const sdk::MaxAdInfo& adInfo) {
+  if (!requested(adUnitId, Orvanta::Instance().ApplovinBigBannerUnitID)) return;
   const Orvanta& framework = Orvanta::Instance();
   AdRevenueReporter::reportMaxRevenue(Format::MedRect, framework.Placeholder_BigBanner,
                                       framework.Bigbanner_subPlaceholder, adInfo);

@@ -257,3 +257,24 @@ TEST_F(BannerTest, BannersUpBeforeAnAppOpenAdComeBackAfterIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BannerTest, EventsForAUnitNeverAskedForChangeNothing) {
+  start_on(network_code::max);
+  MaxBanners& max = MaxBanners::Instance();
+  const sdk::MaxAdInfo stray{"someone-elses-unit", "AppLovin", "BANNER", 0.5};
+  max.SimpleHandleOnAdLoaded(stray.ad_unit_identifier, stray);
+  max.BigHandleOnAdLoaded(stray.ad_unit_identifier, stray);
+  max.onBannerClicked(stray.ad_unit_identifier, stray);
+  max.OnAdRevenuePaidEventBanner(stray.ad_unit_identifier, stray);
+  run(frame);
+  EXPECT_FALSE(orvanta().bannerBeingShown);
+  EXPECT_FALSE(orvanta().BigbannerBeingShown);
+  EXPECT_FALSE(orvanta().isBannerClicked);
+  EXPECT_TRUE(orvanta().adDataList.empty());
+  EXPECT_EQ(orvanta().userLevelLTV, 0);
+  EXPECT_EQ(count_logged("that was not requested"), 4);
+}
+
+}  // namespace
