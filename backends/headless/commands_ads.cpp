@@ -14,9 +14,16 @@ namespace automation {
 void ScenarioRunner::register_ad_commands() {
   auto probes = [this]() -> engine::Probes& { return host_.engine().service<engine::Probes>(); };
   commands_["ads"] = [this, probes](const Command& c) {
-    auto& probe = probes().set_ad_behaviour;
-    const std::vector<std::string> setting(c.args.begin() + 1, c.args.end());
-    const std::string error = probe ? probe(c.args[0], setting) : "ads are not available";
+    std::string error = "ads are not available";
+    const auto& a = c.args;
+    if (a.size() == 2) {
+      // What a player does to the banner or native ad on screen.
+      if (auto& probe = probes().banner_action) error = probe(a[0], a[1]);
+    } else if (a[1] == "show" || a[1] == "hide") {
+      if (auto& probe = probes().banner_request) error = probe(a[0], a[1], a[2]);
+    } else if (auto& probe = probes().set_ad_behaviour) {
+      error = probe(a[0], std::vector<std::string>(a.begin() + 1, a.end()));
+    }
     if (!error.empty()) fail(c, error);
   };
   commands_["ad"] = [this, probes](const Command& c) {

@@ -122,6 +122,18 @@ const std::set<std::string> kKeys = [] {
 
 }  // namespace
 
+// The simulated networks: how each behaves, and what the player and a test aid do to their banners.
+std::string ads_shape_error(const std::vector<std::string>& a) {
+  static const std::set<std::string> taps{"banner tap", "banner expand", "banner collapse", "mrec tap", "native tap"};
+  static const std::set<std::string> kinds{"banner", "adaptive", "collapsible", "mrec"};
+  if (a.size() == 2 && taps.count(a[0] + " " + a[1])) return "";
+  if (a.size() == 3 && (a[1] == "show" || a[1] == "hide"))
+    return kinds.count(a[2]) ? "" : "ads NETWORK show|hide takes banner|adaptive|collapsible|mrec";
+  if (a.size() >= 3) return ads_setting_error(a);
+  return "ads takes NETWORK fill|fail-show on|off, NETWORK latency SECONDS, NETWORK revenue FORMAT VALUE, "
+         "NETWORK show|hide banner|adaptive|collapsible|mrec, banner tap|expand|collapse, mrec tap or native tap";
+}
+
 std::string check_shape_error(const std::vector<std::string>& w) {
   if (w.empty()) return "a check needs a kind";
   const std::string& kind = w[0];
@@ -245,7 +257,7 @@ ParseResult parse_line(std::string_view text, int line_number) {
     e = want(3, 3, n, name);
     if (e.empty() && a[0] != "firebase" && a[0] != "bytebrew") e = "remote takes firebase|bytebrew KEY VALUE";
   } else if (name == "ads") {
-    e = ads_setting_error(a);
+    e = ads_shape_error(a);
   } else if (name == "ad") {
     e = want(1, 1, n, name);
     if (e.empty() && a[0] != "finish" && a[0] != "close" && a[0] != "click") e = "ad takes finish|close|click";

@@ -37,6 +37,13 @@ struct Probes {
   std::function<std::string(const std::string& action)> ad_action;
   std::function<bool()> ad_showing;
   std::function<std::string()> ads_json;
+  // What the player does to a banner or native ad on screen: "banner tap|expand|collapse",
+  // "mrec tap", "native tap".
+  std::function<std::string(const std::string& kind, const std::string& action)> banner_action;
+  // A banner asked of one network's manager directly, past the placement document (a test aid):
+  // "show" or "hide" a "banner", "adaptive", "collapsible" or "mrec".
+  std::function<std::string(const std::string& network, const std::string& action, const std::string& kind)>
+      banner_request;
   std::function<std::string(const std::string& file)> screenshot;
   // The reminders the phone's notification service holds, one JSON object each.
   std::function<std::vector<std::string>()> notifications;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/ads/ad_revenue_reporter.hpp"
 #include "game/ads/orvanta.hpp"
 
 namespace ad_data {
@@ -43,6 +44,18 @@ void admob(Status status, Format format, const std::optional<sdk::AdMobPaidValue
 void max(Status status, Format format, const std::optional<sdk::MaxAdInfo>& info) {
   const Placement p = placement_of(format);
   FirebaseManager::Instance().logMaxAdData(status, format, p.name, p.sub, info);
+}
+
+void paid(Format format, const sdk::AdMobPaidValue& value) {
+  const Orvanta& o = Orvanta::Instance();
+  AdRevenueReporter::reportAdmobRevenue(format, AdRevenueReporter::placementOf(o, format),
+                                        AdRevenueReporter::subPlacementOf(o, format), value);
+}
+
+void paid(Format format, const sdk::MaxAdInfo& info) {
+  const Orvanta& o = Orvanta::Instance();
+  AdRevenueReporter::reportMaxRevenue(format, AdRevenueReporter::placementOf(o, format),
+                                      AdRevenueReporter::subPlacementOf(o, format), info);
 }
 
 sdk::AdMobPaidValue admob_paid_value(double revenue) {

@@ -1,7 +1,7 @@
 #pragma once
 // The loaders' analytics: a network event of one format, with the placement and sub-placement the
 // facade last recorded for that format, through the AdMob or the MAX road of the analytics owner,
-// and a paid impression's revenue to attribution as well.
+// and a paid impression through the one revenue road.
 
 #include <optional>
 
@@ -15,6 +15,10 @@ using Status = FirebaseManager::AdStatus;
 
 void admob(Status status, Format format, const std::optional<sdk::AdMobPaidValue>& value = std::nullopt);
 void max(Status status, Format format, const std::optional<sdk::MaxAdInfo>& info = std::nullopt);
+
+// A paid impression of the format, reported every way revenue goes (see AdRevenueReporter).
+void paid(Format format, const sdk::AdMobPaidValue& value);
+void paid(Format format, const sdk::MaxAdInfo& info);
 
 // What each mediation hands over with a paid impression of `revenue` US dollars.
 sdk::AdMobPaidValue admob_paid_value(double revenue);

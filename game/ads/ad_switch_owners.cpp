@@ -2,5 +2,4 @@
 
 #include "engine/core/engine.hpp"
 
-AdmobBanners& AdmobBanners::Instance() { return engine::current_engine().service<AdmobBanners>(); }
 OpenAdsManager& OpenAdsManager::Instance() { return engine::current_engine().service<OpenAdsManager>(); }

@@ -4,15 +4,7 @@
 // objects exist and again when remote configuration arrives. (The review manager is a kept object
 // made on first use, so it holds its own.)
 
-namespace engine {
-class Engine;
-}
-
-class AdmobBanners {
- public:
-  static AdmobBanners& Instance();
-  bool AreExpandableBanner = false;
-};
+#include "game/ads/admob_banners.hpp"
 
 class OpenAdsManager {
  public:

@@ -5,6 +5,7 @@
 #include "engine/core/engine.hpp"
 #include "game/ads/ad_data.hpp"
 #include "game/services/orvanta_apps_flyer.hpp"
+#include "game/ads/ad_revenue_reporter.hpp"
 #include "sdk/ads/interstitial_units.hpp"
 #include "sdk/core/main_thread_queue.hpp"
 
@@ -68,8 +69,7 @@ void AdmobRVInter::RegisterEventHandlers(sdk::InterstitialAdUnit& ad) {
   on.paid = [this](double revenue) {
     const sdk::AdMobPaidValue value = ad_data::admob_paid_value(revenue);
     log(fmt::format("Rewarded interstitial ad paid {0} {1}.", value.value_micros / 1'000'000, value.currency_code));
-    Orvanta_AppsFlyer::Instance().trackAdmobRevenue(value, Format::RewardedInterestitial);
-    ad_data::admob(Status::AdPaid, Format::RewardedInterestitial, value);
+    ad_data::paid(Format::RewardedInterestitial, value);
   };
   on.clicked = [this] {
     log("Rewarded interstitial ad was clicked.");

@@ -71,8 +71,7 @@ bool InterestitialsManager::show_admob(sdk::InterstitialAdUnit& unit) {
   on.paid = [this](double revenue) {
     full_screen_state::paid();
     const sdk::AdMobPaidValue value = ad_data::admob_paid_value(revenue);
-    ad_data::admob(Status::AdPaid, Format::Interestitial, value);
-    Orvanta_AppsFlyer::Instance().trackAdmobRevenue(value, Format::Interestitial);
+    ad_data::paid(Format::Interestitial, value);
   };
   unit.show(std::move(on), std::string(member_name(Orvanta::Instance().Placeholder_Inter)));
   return true;
@@ -203,6 +202,5 @@ void InterestitialsManager::MaxOnAdRevenuePaidEvent(const std::string& unit, dou
   if (!requested_unit(unit)) return;
   full_screen_state::paid();
   const sdk::MaxAdInfo info = ad_data::max_ad_info(unit, ad_source_of(unit), Format::Interestitial, revenue);
-  ad_data::max(Status::AdPaid, Format::Interestitial, info);
-  Orvanta_AppsFlyer::Instance().trackMaxRevenue(info, Format::Interestitial);
+  ad_data::paid(Format::Interestitial, info);
 }

@@ -12,11 +12,16 @@
 #include "engine/core/scene.hpp"
 #include "engine/device/application.hpp"
 #include "engine/store/settings_store.hpp"
+#include "game/ads/ad_revenue_reporter.hpp"
+#include "game/ads/admob_rv_inter.hpp"
+#include "game/ads/banner_driver_probe.hpp"
+#include "game/ads/interestitials_manager.hpp"
 #include "game/ads/placeholder_reader.hpp"
 #include "game/scenes/no_internet_dialog_builder.hpp"
 #include "game/services/byte_brew_helper.hpp"
 #include "game/services/live_instance.hpp"
 #include "game/services/orvanta_apps_flyer.hpp"
+#include "sdk/ads/ad_networks.hpp"
 
 namespace {
 engine::Ref<Orvanta> live_orvanta;
@@ -27,6 +32,7 @@ Orvanta* Orvanta::instance_or_null() { return find_live_instance(live_orvanta); 
 
 void Orvanta::on_created() {
   if (!live_orvanta) live_orvanta = this;
+  install_banner_driver_probe(engine());
   lastAdShownTime = engine().service<engine::WallClock>().now_utc();
   scene_listener_ =
       engine().scenes().scene_loaded.add([this](engine::Scene& scene) { on_scene_loaded(scene.name()); });
@@ -37,6 +43,7 @@ void Orvanta::on_first_frame() {
   PlaceholderReader::Instance().getfromFile();
   applyStartValues();
   countSession();
+  readStoredLTV();
   StartFirebaseInitializations();
   // The game's initialisation call, made at once while no consent flow holds the start back.
   initOrvanta();
@@ -54,6 +61,11 @@ void Orvanta::initOrvanta() {
   if (AdsSDKInitialized) return;
   AdsSDKInitialized = SDKInitCallSent = true;
   preloadFullScreenAds();
+  if (bannerCalledBeforeInit) {
+    log("Show Banner Called Before Init.");
+    showRememberedBanner();
+    bannerCalledBeforeInit = false;
+  }
 }
 
 void Orvanta::pauseOpenAdsTemporarily() {
@@ -156,22 +168,6 @@ bool Orvanta::checkForInternetOnly() const {
          engine::NetworkReachability::NotReachable;
 }
 
-void Orvanta::ShowBanner(Placeholders BannerAdPlaceholderName, const std::string& subPlaceholder, AdmobAdSize,
-                         AdmobAdPosition, MaxBannerPosition, bool) {
-  Placeholder_Banner = BannerAdPlaceholderName;
-  banner_subPlaceholder = subPlaceholder;
-  log(fmt::format("ShowBanner {} {}", member_name(BannerAdPlaceholderName), subPlaceholder));
-}
-
-void Orvanta::showBigBanner(Placeholders BannerAdPlaceholderName, const std::string& subPlaceholder,
-                            AdmobAdPosition, MaxBannerPosition) {
-  Placeholder_BigBanner = BannerAdPlaceholderName;
-  Bigbanner_subPlaceholder = subPlaceholder;
-  log(fmt::format("showBigBanner {} {}", member_name(BannerAdPlaceholderName), subPlaceholder));
-}
-
-void Orvanta::hideBanner() { log("hideBanner"); }
-void Orvanta::hideBigBanner() { log("hideBigBanner"); }
 
 // The review gate and its hand-on to the store's sheet live with the review prompts.
 
@@ -266,20 +262,4 @@ void Orvanta::setByteFuntionsForGameLogic(Callback PullGameLogicRemoteFuntion) {
   }
   helper->setRemoteConfigOnSuccess(std::move(PullGameLogicRemoteFuntion));
   callByteBrewRemoteOnce = true;
-}
-
-void Orvanta::EnableByteBrewAndAppsFlyer() {
-  if (EnableByteBrew) {
-    if (engine::GameObject* obj = ByteBrewHelperObj.get()) obj->set_active(true);
-    ByteBrewHelper* helper = ByteBrewHelper::Instance();
-    if (helper && byteBrewHelperRemoteFuntion && !callByteBrewRemoteOnce) {
-      callByteBrewRemoteOnce = true;
-      helper->setRemoteConfigOnSuccess(byteBrewHelperRemoteFuntion);
-      log("ByteBrew Remote is Set.");
-    }
-  }
-  if (EnableAppsflyer) {
-    if (engine::GameObject* obj = AppsFlyerObj.get()) obj->set_active(true);
-    Orvanta_AppsFlyer::Instance().initAppsFlyer();
-  }
 }

@@ -4,11 +4,13 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/device/wall_clock.hpp"
+#include "game/ads/buffered_ad_data.hpp"
 #include "game/services/enum_names.hpp"
 #include "game/services/firebase_manager.hpp"
 
@@ -34,6 +36,7 @@ class Orvanta : public engine::Component {
     SkipLevel,
     Shop
   };
+  using AdData = BasicAdData<Placeholders>;
   // Banner sizes and anchors of the two networks.
   enum class AdmobAdSize { Banner, AdaptiveBanner, MediumRectangle };
   enum class AdmobAdPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
@@ -42,6 +45,8 @@ class Orvanta : public engine::Component {
     TopCenter,
     TopRight,
     Centered,
+    CenterLeft,
+    CenterRight,
     BottomLeft,
     BottomCenter,
     BottomRight
@@ -77,6 +82,12 @@ class Orvanta : public engine::Component {
                      MaxBannerPosition bannerPosition = MaxBannerPosition::BottomCenter);
   void hideBanner();
   void hideBigBanner();
+  // Around an app-open ad: the banners up are hidden and remembered, then shown again as they were.
+  void hideBannersForOpenAd();
+  void restoreBannersAfterOpenAd();
+  // The standard banner of the current placement, at the size, anchors and collapsibility the
+  // networks last had.
+  void showRememberedBanner();
   bool isInterestitialAvailable(Placeholders placeholder, bool loadNewRV = true);
   bool isRewardedVideoAvailable(Placeholders placeholder, bool loadNewInter = true);
   bool isRewardedInterestitialAvailble();
@@ -121,8 +132,18 @@ class Orvanta : public engine::Component {
   void setFirebaseRemoteFuntionsForGameLogic(FirebaseManager::CustomDefaultsHook customRemoteValuesFuntion,
                                              FirebaseManager::PullHook PullGameLogicRemoteFuntion);
   void setByteFuntionsForGameLogic(Callback PullGameLogicRemoteFuntion);
-  // Shows the ByteBrew and AppsFlyer objects when the game scene is entered.
+  // Run once, when the main menu is set: switches ByteBrew and AppsFlyer on and sends the revenue
+  // kept back until then.
   void EnableByteBrewAndAppsFlyer();
+  bool isMainMenuSet() const { return analytics_enabled_; }
+
+  // The player's running ad value. A hand-over is added on the next frame; a second one within a
+  // frame replaces the first.
+  void updateUserLevelLTV(double value, const std::string& format);
+  void updateUserLevelLTVOnMainThread();
+  void LogTcpaFirebaseAdRevenueEvent(double previousAdsLTV, double currentAdsLTV, const std::string& format);
+  void setBufferDataObjs(AdData obj);
+  void pushBufferData();
 
   // Start-up signals of remote configuration. Until the app-open road is wired they are logged.
   void StartFirebaseInitializations();
@@ -158,6 +179,8 @@ class Orvanta : public engine::Component {
   std::string ApplovoinInterestitialUnitID = "findables-max-inter";
   std::string ApplovoinInterestitialUnitIDWithoutAdmob = "findables-max-inter-double";
   std::string ApplovoinRewardedVideoUnitID = "findables-max-rewarded";
+  std::string ApplovinBannerUnitID = "findables-max-banner";
+  std::string ApplovinBigBannerUnitID = "findables-max-mrec";
 
   // Switches of the placement document, at their creation values.
   bool EnableLogs = true;
@@ -191,6 +214,25 @@ class Orvanta : public engine::Component {
   Callback adBreakCallBack;
   bool callByteBrewRemoteOnce = false;
 
+  // Banner bookkeeping: what is up, what was asked to hide since, and what an app-open ad hid.
+  bool bannerBeingShown = false;
+  bool BigbannerBeingShown = false;
+  bool bannerHideCallSent = false;
+  bool bigBannerHideCallSent = false;
+  bool bannerCalledBeforeInit = false;
+  bool isBannerClicked = false;
+  bool OpenAdCheck_BannerBeingShown = false;
+  bool OpenAdCheck_BigBannerBeingShown = false;
+  bool mBannerExpandable = false;
+
+  std::vector<AdData> adDataList;
+  double previousOnedayAdRevenueCache = 0;
+  double AdRevenueByFormat = 0;
+  std::string AdFormat;
+  double userLevelLTV = 0;
+  bool logLTV = false;
+  std::string thresholdEventName;
+
   Placeholders Placeholder_Banner = Placeholders::Default;
   Placeholders Placeholder_BigBanner = Placeholders::Default;
   Placeholders Placeholder_Inter = Placeholders::Default;
@@ -205,9 +247,11 @@ class Orvanta : public engine::Component {
  protected:
   void on_created() override;
   void on_first_frame() override;
+  void on_frame() override;
   void on_destroyed() override;
 
  private:
+  void readStoredLTV();
   void applyStartValues();
   void countSession();
   void startAdBreakTimer(bool runOnlyOnce);

@@ -75,8 +75,7 @@ void RVManager::show_admob(sdk::RewardedAdUnit& unit) {
     log("Admob Ad Paid.");
     full_screen_state::paid();
     const sdk::AdMobPaidValue value = ad_data::admob_paid_value(revenue);
-    ad_data::admob(Status::AdPaid, Format::RewardedVideo, value);
-    Orvanta_AppsFlyer::Instance().trackAdmobRevenue(value, Format::RewardedVideo);
+    ad_data::paid(Format::RewardedVideo, value);
   };
   on.clicked = [this] {
     log("HandleRewardedVideoAdClicked event received");
@@ -185,8 +184,7 @@ void RVManager::OnAdRevenuePaidEvent(double revenue) {
   full_screen_state::paid();
   const sdk::MaxAdInfo info = ad_data::max_ad_info(Orvanta::Instance().ApplovoinRewardedVideoUnitID,
                                                    max_ad_source_, Format::RewardedVideo, revenue);
-  Orvanta_AppsFlyer::Instance().trackMaxRevenue(info, Format::RewardedVideo);
-  ad_data::max(Status::AdPaid, Format::RewardedVideo, info);
+  ad_data::paid(Format::RewardedVideo, info);
 }
 
 void RVManager::onAdClickedEvent() {

@@ -11,6 +11,7 @@
 #include "engine/world/camera.hpp"
 #include "engine/world/camera_controller.hpp"
 #include "engine/world/touch_input_controller.hpp"
+#include "game/ads/native_ad_slot.hpp"
 #include "game/core/game_data.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/player_pref_keys.hpp"
@@ -185,6 +186,7 @@ UIManagerTrove* build_interface(engine::Engine& e, PowerUpButtons& power_ups) {
   build_home_screen(home->game_object());
   build_challenge_screen(home->game_object());
   build_home_settings(home->game_object());
+  build_native_ad_slot(home->game_object());
   bar->HomeUIPanels = &home->game_object();
   bar->levelListTabs = home->game_object().get_component<LevelListTabs>();
   bar->lowerBar_Buttons = build_home_tabs(root);

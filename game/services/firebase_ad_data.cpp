@@ -1,6 +1,7 @@
 // FirebaseManager's ad events: one per ad request, click, paid impression or failure to show,
 // from the AdMob or the MAX mediation, to ByteBrew and Firebase Analytics. Only the MAX road
-// honours the request and banner switches.
+// honours the request and banner switches. A paid impression that is sent also counts towards the
+// player's running ad value.
 
 #include <fmt/format.h>
 
@@ -53,6 +54,8 @@ void FirebaseManager::logAdmobData(AdStatus adStatus, AdFormats adFormat, const 
       params.emplace_back("value", not_available);
     }
     analytics_reach::firebase().log_event(status, params);
+    if (adStatus == AdStatus::AdPaid && adValue)
+      Orvanta::Instance().updateUserLevelLTV(micros_to_units(adValue->value_micros), member_name(adFormat));
     log(fmt::format("Admob Data Log Successful for Firebase for AdStatus {}: Placeholder: {}: SubPlaceholder: {}",
                     status, placeholderName, subPlaceholder));
   } catch (const std::exception& e) {
@@ -93,6 +96,8 @@ void FirebaseManager::logMaxAdData(AdStatus adStatus, AdFormats adFormat, const 
                  {"LevelType", currentLevelType},
                  {"AdFormat", member_name(adFormat)},
                  {"CurrentDay", analytics_reach::current_day()}});
+    if (adStatus == AdStatus::AdPaid && adInfo)
+      Orvanta::Instance().updateUserLevelLTV(static_cast<float>(adInfo->revenue), member_name(adFormat));
     log(fmt::format("Max Data Log Successful for Firebase for AdStatus {}: Placeholder: {}: SubPlaceholder: {}",
                     status, placeholderName, subPlaceholder));
   } catch (const std::exception& e) {

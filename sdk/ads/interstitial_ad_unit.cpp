@@ -12,7 +12,6 @@
 namespace sdk {
 
 namespace {
-constexpr double default_revenue = 0.002;
 constexpr double default_view_seconds = 5;
 // Networks let the viewer skip an interstitial only after a moment.
 constexpr double seconds_before_close = 2;
@@ -70,7 +69,7 @@ void InterstitialAdUnit::show(InterstitialShowCallbacks callbacks, std::string p
   screen_ = open_test_ad_screen(engine_, *this, alive_);
   const double revenue =
       ad_network_revenue(engine_, network_, rewarded_unit() ? "rewarded_interstitial" : "interstitial",
-                         default_revenue);
+                         default_ad_revenue);
   // Displayed and paid as soon as the ad is on screen, even when the viewer leaves it at once.
   answers_.post_after(0, [alive, revenue, displayed = pending_.displayed, paid = pending_.paid] {
     if (alive.expired()) return;

@@ -65,6 +65,7 @@ class InterstitialAdUnit : public ShownAd {
   void finish() override;
   void close() override;
   void click() override;
+  const std::string& unit_name() const { return unit_; }
   nlohmann::json describe() const;
 
  private:

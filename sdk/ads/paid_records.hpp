@@ -2,6 +2,7 @@
 // What the two mediation SDKs hand over with a paid impression: AdMob's paid value (micros and a
 // currency code) and MAX's ad info (unit, network, revenue in US dollars).
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -18,5 +19,13 @@ struct MaxAdInfo {
   std::string ad_format;  // the SDK's own text, such as "INTER"
   double revenue = 0;     // US dollars
 };
+
+// What simulated AdMob hands over for an impression that earned `revenue` US dollars: whole
+// micros, so a value that micros cannot hold reads as 0.
+inline AdMobPaidValue simulated_admob_value(double revenue) {
+  const double micros = revenue * 1000000.0;
+  const bool representable = std::isfinite(micros) && std::fabs(micros) < 9e18;
+  return {representable ? std::llround(micros) : 0, "USD"};
+}
 
 }  // namespace sdk

@@ -8,6 +8,8 @@
 #include "sdk/ads/ad_network_settings.hpp"
 #include "sdk/ads/ad_networks.hpp"
 #include "sdk/ads/shown_ad.hpp"
+#include "sdk/ads/banner_view.hpp"
+#include "sdk/ads/native_ad_unit.hpp"
 #include "sdk/analytics/event_log.hpp"
 #include "sdk/analytics/event_text.hpp"
 #include "sdk/notifications/notification_service.hpp"
@@ -57,7 +59,28 @@ void install_ad_probes(engine::Engine& engine, engine::Probes& probes) {
     return "";
   };
   probes.ad_showing = [&engine] { return engine.service<AdNetworks>().showing() != nullptr; };
-  probes.ads_json = [&engine] { return engine.service<AdNetworks>().describe().dump(); };
+  probes.ads_json = [&engine] {
+    nlohmann::json networks = engine.service<AdNetworks>().describe();
+    networks["banners"] = engine.service<LiveBanners>().describe();
+    return networks.dump();
+  };
+  probes.banner_action = [&engine](const std::string& kind, const std::string& action) -> std::string {
+    if (kind == "native") {
+      NativeAdUnit* unit = engine.service<LiveNativeAds>().showing();
+      if (!unit) return "no native ad is showing";
+      unit->tap();
+      return "";
+    }
+    BannerView* view = engine.service<LiveBanners>().shown(kind);
+    if (!view) return "no " + kind + " is showing";
+    if (action == "tap") {
+      view->tap();
+    } else {
+      if (!view->collapsible()) return "the banner on screen is not collapsible";
+      view->set_expanded(action == "expand");
+    }
+    return "";
+  };
 }
 
 }  // namespace

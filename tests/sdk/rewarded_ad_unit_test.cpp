@@ -30,7 +30,8 @@ class RewardedAdUnitTest : public ::testing::Test {
   sdk::RewardedShowCallbacks recording() {
     return {[this] { heard.push_back("displayed"); }, [this] { heard.push_back("rewarded"); },
             [this] { heard.push_back("closed"); },
-            [this](const std::string& why) { heard.push_back("failed: " + why); }};
+            [this](const std::string& why) { heard.push_back("failed: " + why); },
+            [this](double revenue) { heard.push_back("paid " + std::to_string(revenue)); }};
   }
   void load_and_wait() {
     unit().load();
@@ -72,7 +73,7 @@ TEST_F(RewardedAdUnitTest, AWatchedAdCoversTheScreenCountsDownThenReportsTheRewa
   ASSERT_NE(screen(), nullptr);
   EXPECT_TRUE(unit().showing());
   engine.step(ad_frame);
-  EXPECT_EQ(heard, std::vector<std::string>{"displayed"});
+  EXPECT_EQ(heard, (std::vector<std::string>{"displayed", "paid 0.010000"})) << "the profile names no revenue";
   auto* close = engine.find_path("Kept/TestAd/Cover/CloseButton");
   ASSERT_NE(close, nullptr);
   run(2.9);
@@ -82,9 +83,9 @@ TEST_F(RewardedAdUnitTest, AWatchedAdCoversTheScreenCountsDownThenReportsTheRewa
   EXPECT_TRUE(unit().reward_earned());
   EXPECT_TRUE(close->active_in_hierarchy());
   ASSERT_TRUE(close->get_component<engine::ui::Button>()->press());
-  EXPECT_EQ(heard.size(), 1u) << "answers come on a later frame";
+  EXPECT_EQ(heard.size(), 2u) << "answers come on a later frame";
   engine.step(ad_frame);
-  EXPECT_EQ(heard, (std::vector<std::string>{"displayed", "rewarded", "closed"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"displayed", "paid 0.010000", "rewarded", "closed"}));
   EXPECT_EQ(screen(), nullptr);
   EXPECT_FALSE(unit().is_ready()) << "a shown ad is used up";
 }
@@ -95,7 +96,7 @@ TEST_F(RewardedAdUnitTest, ClosingEarlyForfeitsTheRewardAndShowingWithoutAnAdFai
   run(1);
   unit().close();
   run(0.1);
-  EXPECT_EQ(heard, (std::vector<std::string>{"displayed", "closed"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"displayed", "paid 0.010000", "closed"}));
 
   heard.clear();
   unit().show(recording());
@@ -118,7 +119,7 @@ TEST_F(RewardedAdUnitTest, AutomationSeesFinishesAndClosesTheAdOnScreen) {
             std::string::npos);
   EXPECT_EQ(probes.ad_action("finish"), "");
   engine.step(ad_frame);
-  EXPECT_EQ(heard, (std::vector<std::string>{"displayed", "rewarded", "closed"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"displayed", "paid 0.010000", "rewarded", "closed"}));
   EXPECT_FALSE(probes.ad_showing());
 }
 

@@ -30,8 +30,9 @@ TEST_F(AdFacadeTest, RequestsRecordTheirPlacementAndAreLoggedForTheDriverToSee) 
   EXPECT_EQ(orvanta.Placeholder_Inter, Placeholders::LevelComplete);
   EXPECT_EQ(orvanta.Inter_subPlaceholder, "LevelComplete");
   EXPECT_TRUE(logged("Orvanta: Trying to show ad for LevelComplete"));
-  orvanta.ShowBanner(Placeholders::Default, "");
-  EXPECT_TRUE(logged("Orvanta: ShowBanner Default"));
+  orvanta.ShowBanner(Placeholders::Menu, "Home");
+  EXPECT_EQ(orvanta.Placeholder_Banner, Placeholders::Menu);
+  EXPECT_EQ(orvanta.banner_subPlaceholder, "Home");
   run(1);
   EXPECT_FALSE(closed) << "the closed callback runs only when an interstitial closes";
 }

@@ -31,9 +31,10 @@ std::ostream& operator<<(std::ostream& out, const Sent& s) {
 class LevelSessionTest : public services_test::ServicesTest {
  protected:
   LevelSessionTest() {
-    Orvanta::Instance().LogAFExtraEvents = true;
     Orvanta::Instance().UserDayPlayingTheGame = 2;
     game_support::start_every_analytics_service(engine);
+    // After the placement document has been applied, which carries its own value.
+    Orvanta::Instance().LogAFExtraEvents = true;
     FirebaseManager::Instance().SendRevDataToBB = true;
     mark = engine.service<sdk::EventLog>().last_seq();
   }
@@ -62,6 +63,7 @@ TEST_F(LevelSessionTest, StartFailRetryCompleteReachesEachServiceInOrder) {
   run(0.5);
 
   const Params level{{"LevelType", "HardMode"}, {"LevelNo", "3"}, {"CurrentDay", "2"}};
+  const Params ltv{{"value", "0.019999999552965164"}, {"Format", "RewardedVideo"}};
   auto with = [&level](Params extra) {
     extra.insert(level.begin(), level.end());
     return extra;
@@ -76,6 +78,11 @@ TEST_F(LevelSessionTest, StartFailRetryCompleteReachesEachServiceInOrder) {
                 {"AdPaid", with({{"Placeholder", "Revive"}, {"SubPlaceholder", "Time"}, {"AdSource", "NetA"},
                                  {"AdPlatform", "Max"}, {"AdUnitName", "rv-1"}, {"Currency", "USD"},
                                  {"value", "0.02"}, {"AdFormat", "RewardedVideo"}})},
+                // The revenue, as a single-precision float, lifts the player past four thresholds.
+                {"AdLTV_OneDay_Top50Percent", ltv},
+                {"AdLTV_OneDay_Top40Percent", ltv},
+                {"AdLTV_OneDay_Top30Percent", ltv},
+                {"AdLTV_OneDay_Top20Percent", ltv},
                 {"LevelComplete", with({{"LevelFailReason", "NotApplicable"}})},
             }));
 
