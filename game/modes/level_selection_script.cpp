@@ -13,6 +13,7 @@
 #include "game/core/prefs.hpp"
 #include "game/core/service_calls.hpp"
 #include "game/modes/content_view_handler_script.hpp"
+#include "game/modes/dot_system.hpp"
 #include "game/modes/level_card_info.hpp"
 #include "game/modes/level_order.hpp"
 #include "game/modes/simple_levels_level_manager.hpp"
@@ -126,10 +127,9 @@ void LevelSelectionScript::on_shown() {
     card->levelProgressSlider(static_cast<float>(prefs::get_int(progress_key(k), 0)),
                               static_cast<float>(prefs::get_int(total_key(k), 1)));
   }
-  // The new-content markers belong to the main menu; until it is there the refresh is noted.
-  engine::log::info("DotSystem.DotSystemfor_ChalangeMode");
-  engine::log::info("DotSystem.DotSystemfor_WordLevel");
-  engine::log::info("DotSystem.DotSystemfor_Hard_ChalangeMode");
+  DotSystem::refresh_live<&DotSystem::DotSystemfor_ChalangeMode>();
+  DotSystem::refresh_live<&DotSystem::DotSystemfor_WordLevel>();
+  DotSystem::refresh_live<&DotSystem::DotSystemfor_Hard_ChalangeMode>();
 }
 
 void LevelSelectionScript::on_hidden() {

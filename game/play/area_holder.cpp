@@ -8,6 +8,7 @@
 #include "engine/world/sprite_renderer.hpp"
 #include "game/core/game_data.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/modes/dot_system.hpp"
 #include "game/core/player_pref_keys.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/service_calls.hpp"
@@ -43,7 +44,7 @@ void AreaHolder::on_first_frame() {
   auto* ui = UIManagerTrove::instance.get();
   if (ui) set_shown(ui->treasureBoxImage, prefs::get_int(PlayerPrefKeys::CompassTutorail, 0) == 0);
   if (prefs::get_int(PlayerPrefKeys::SpinWheelTutorial, 0) == 1) {
-    engine::log::info("DotSystem.DotSystemfor_Spinner");
+    DotSystem::refresh_live<&DotSystem::DotSystemfor_Spinner>();
     if (ui) set_shown(ui->SpinWheelBtn, true);
   } else if (ui) {
     set_shown(ui->SpinWheelBtn, false);

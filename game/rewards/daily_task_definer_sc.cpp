@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/modes/main_menu_script.hpp"
 #include "game/rewards/daily_reward_manager.hpp"
 
 void DailyTaskDefinerSc::MewFillBar() {
@@ -9,7 +10,19 @@ void DailyTaskDefinerSc::MewFillBar() {
 }
 
 void DailyTaskDefinerSc::GoNow() {
-  if (dailyRewardManager) dailyRewardManager->GoNow();
+  auto* menu = mainMenuScript::instance.get();
+  if (!menu) return;
+  switch (taskType) {
+    case CustomType::SpecialChalange:
+    case CustomType::HardChalange:
+    case CustomType::Time:
+      // Special levels, hard levels and the time power-up are all played on the challenge screen.
+      menu->openChellengePanel();
+      break;
+    default:
+      if (dailyRewardManager) dailyRewardManager->GoNow();
+      break;
+  }
 }
 
 void DailyTaskDefinerSc::show_state(bool claimed, bool completed, int current, int target) {

@@ -27,11 +27,9 @@ constexpr engine::Vec2 card_size{960, 210};
 // The play button, the completion badge and the lock share the card's right end.
 constexpr kit::Place play_place{.anchor = kit::at::right, .size = {150, 150}, .position = {-100, 0}};
 
-constexpr float header_height = 170;
-
 void build_header(GameObject& home) {
   auto* bar = kit::row(home, "CurrencyHeader",
-                       {.place = {.anchor = kit::at::top, .size = {kit::screen.x, header_height}, .pivot = kit::at::top},
+                       {.place = {.anchor = kit::at::top, .size = {kit::screen.x, home_header_height}, .pivot = kit::at::top},
                         .spacing = 40,
                         .backing = kit::theme::night,
                         .backing_sprite = kit::theme::art::flat});
@@ -119,36 +117,13 @@ LevelCardInfo* build_card(GameObject& content, const CatalogueLevel& level, int 
 
 }  // namespace
 
-GameObject* build_home_tabs(GameObject& canvas) {
-  auto* strip = kit::row(canvas, "lowerBar_Buttons",
-                         {.place = {.anchor = kit::at::bottom, .size = {kit::screen.x, home_tabs_height}, .pivot = kit::at::bottom},
-                          .spacing = 16,
-                          .backing = kit::theme::night,
-                          .backing_sprite = kit::theme::art::flat});
-  struct TabLook {
-    const char* name;
-    const char* icon;
-    const char* caption;
-  };
-  for (const auto& [name, icon, caption] : {TabLook{"shopButton", "emoji_money_bag", "Shop"},
-                                            TabLook{"homeButton", "emoji_house", "Home"},
-                                            TabLook{"challengeModeButton", "emoji_target", "Challenge"},
-                                            TabLook{"eventsButton", "emoji_party_popper", "Events"}}) {
-    const bool home = std::string(name) == "homeButton";
-    auto* button = kit::tab(strip->game_object(), name, {.icon = icon, .caption = caption, .selected = home});
-    // The home tab is where the player already is: it shows as selected and does nothing.
-    button->interactable = home;
-  }
-  return &strip->game_object();
-}
-
 LevelSelectionScript* build_home_screen(GameObject& home) {
   build_header(home);
 
   // The list fills the screen between the balances and the tab bar.
   auto* view = kit::element(home, "LevelList", kit::fill());
   view->set_offset_min({0, home_tabs_height});
-  view->set_offset_max({0, -header_height});
+  view->set_offset_max({0, -home_header_height});
   view->game_object().add_component<ui::RectMask>();
   auto* scroll = view->game_object().add_component<ui::ScrollRect>();
   scroll->horizontal = false;

@@ -1,6 +1,5 @@
 #pragma once
-// The home screen of the "GamePlay" scene: the currency header, the list of regular levels and
-// the tab bar under them.
+// The home screen of the "GamePlay" scene: the currency header and the list of regular levels.
 
 namespace engine {
 class GameObject;
@@ -11,7 +10,7 @@ class LevelSelectionScript;
 // starters' editor order; the list reorders itself when it is created.
 LevelSelectionScript* build_home_screen(engine::GameObject& home);
 
-// The tab bar along the lower edge: shop, home, challenge and events, with home selected. Only
-// home has a screen so far; the others show but cannot be pressed until theirs are built.
+// The lower bar's height (see lower_bar_builder.hpp); the home panels stand on it.
 inline constexpr float home_tabs_height = 180;
-engine::GameObject* build_home_tabs(engine::GameObject& canvas);
+// The balances along the upper edge; the home panels fill the screen between the two.
+inline constexpr float home_header_height = 170;
