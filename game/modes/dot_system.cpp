@@ -8,9 +8,8 @@ namespace {
 
 constexpr const char* special_opened = "istTimeOpened";
 constexpr const char* hard_opened = "HardOpened";
-constexpr const char* words_opened = "1stTimeForWordLevel";
 
-void show(const engine::Ref<engine::GameObject>& marker, bool shown) {
+void show_marker(const engine::Ref<engine::GameObject>& marker, bool shown) {
   if (auto* object = marker.get()) object->set_active(shown);
 }
 
@@ -36,20 +35,20 @@ void DotSystem::on_first_frame() {
 }
 
 void DotSystem::DotSystemfor_DailyTask() {
-  show(Dotfor_DailyTask, prefs::get_int("TotalClaimed") < prefs::get_int("TotalCompleted"));
+  show_marker(Dotfor_DailyTask, prefs::get_int("TotalClaimed") < prefs::get_int("TotalCompleted"));
 }
 
-void DotSystem::DotSystemfor_ShopManager() { show(Dotfor_ShopManager, prefs::get_int("Claimed0") == 0); }
+void DotSystem::DotSystemfor_ShopManager() { show_marker(Dotfor_ShopManager, prefs::get_int("Claimed0") == 0); }
 
-void DotSystem::DotSystemfor_ChalangeMode() { show(Dotfor_ChalangeModes, mode_is_new(special_opened)); }
+void DotSystem::DotSystemfor_ChalangeMode() { show_marker(Dotfor_ChalangeModes, mode_is_new(special_opened)); }
 
-void DotSystem::DotSystemfor_Hard_ChalangeMode() { show(Dotfor_Hard_ChalangeModes, mode_is_new(hard_opened)); }
+void DotSystem::DotSystemfor_Hard_ChalangeMode() { show_marker(Dotfor_Hard_ChalangeModes, mode_is_new(hard_opened)); }
 
-void DotSystem::DotSystemfor_WordLevel() { show(Dotfor_WordLevels, mode_is_new(words_opened)); }
+void DotSystem::DotSystemfor_WordLevel() { show_marker(Dotfor_WordLevels, mode_is_new(PlayerPrefKeys::firstTimeForWordLevel)); }
 
 void DotSystem::DotSystemfor_Spinner() {
   const bool first = prefs::get_int(progress_keys::SpinnerGivenFirstTime) == 0;
-  show(Dotfor_Spinner, first);
+  show_marker(Dotfor_Spinner, first);
   if (!first) return;
   prefs::set_int(progress_keys::SpinnerGivenFirstTime, 1);
   prefs::save();

@@ -5,14 +5,14 @@
 #include "game/core/prefs.hpp"
 #include "game/core/service_calls.hpp"
 #include "game/modes/dot_system.hpp"
+#include "game/modes/level_list_tabs.hpp"
 #include "game/modes/level_selection_script.hpp"
 #include "game/modes/lowerbar_items.hpp"
+#include "game/play/ui_manager_trove.hpp"
 #include "game/rewards/daily_reward_manager.hpp"
 #include "game/rewards/store_script.hpp"
 
 namespace {
-
-constexpr const char* word_tab_opened_key = "1stTimeForWordLevel";
 
 void show_panel(const engine::Ref<engine::GameObject>& panel, bool shown) {
   if (auto* object = panel.get()) object->set_active(shown);
@@ -54,9 +54,12 @@ void mainMenuScript::show_panels(Shown shown) {
 
 void mainMenuScript::openLevelSelection() {
   show_panels({.level_list = true});
+  // The level page opens on its regular list.
+  if (auto* ui = UIManagerTrove::instance.get())
+    if (auto* page = ui->levelListTabs.get()) page->openLevelSelection();
   if (auto* tabs = lowerbarItems.get()) tabs->Select(LowerbarItems::Tab::Home);
-  if (prefs::get_int(progress_keys::completed(0)) == 1 && prefs::get_int(word_tab_opened_key) == 0) {
-    prefs::set_int(word_tab_opened_key, 1);
+  if (prefs::get_int(progress_keys::completed(0)) == 1 && prefs::get_int(PlayerPrefKeys::firstTimeForWordLevel) == 0) {
+    prefs::set_int(PlayerPrefKeys::firstTimeForWordLevel, 1);
     prefs::save();
     DotSystem::refresh_live<&DotSystem::DotSystemfor_WordLevel>();
   }
