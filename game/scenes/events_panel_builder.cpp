@@ -12,8 +12,8 @@ using engine::Color;
 using engine::GameObject;
 namespace ui = engine::ui;
 
-constexpr engine::Vec2 event_card_size{960, 1180};
-constexpr engine::Vec2 event_reward_size{200, 230};
+constexpr engine::Vec2 event_card_size{920, 1180};
+constexpr engine::Vec2 event_reward_size{190, 230};
 
 void build_rewards(GameObject& card, EvemtInfoHandler& handler, std::size_t places) {
   kit::label(card, "RewardsTitle", {.place = {.anchor = kit::at::bottom, .size = {800, 70}, .position = {0, 370}},

@@ -36,9 +36,10 @@ constexpr kit::Place play_place{.anchor = kit::at::right, .size = {150, 150}, .p
 void build_header(GameObject& home) {
   auto* bar = kit::row(home, "CurrencyHeader",
                        {.place = {.anchor = kit::at::top, .size = {kit::screen.x, home_header_height}, .pivot = kit::at::top},
-                        .spacing = 40,
+                        .spacing = 24,
                         .backing = kit::theme::night,
                         .backing_sprite = kit::theme::art::flat});
+  kit::span_width(*bar);
   auto* header = bar->game_object().add_component<HomeCurrencyHeader>();
   header->coinsText = kit::chip(bar->game_object(), "Coins", {.icon = "emoji_coin"}).value;
   header->ticketsText = kit::chip(bar->game_object(), "Tickets", {.icon = "ui_ticket"}).value;
@@ -171,6 +172,7 @@ void build_list_tabs(GameObject& home, LevelListTabs& tabs) {
                             .color = kit::theme::night,
                             .sprite = kit::theme::art::flat,
                             .catches_taps = false});
+  kit::span_width(*strip);
   engine::Ref<LevelListTabs> ref(&tabs);
   const auto place = [](float x) { return kit::Place{.anchor = kit::at::centre, .size = {440, 110}, .position = {x, 0}}; };
   const auto pair = [&](const char* name, float x, const char* icon, const char* caption, std::function<void()> open) {

@@ -9,8 +9,8 @@ namespace {
 
 using engine::GameObject;
 
-constexpr engine::Vec2 plain_size{240, 146};
-constexpr engine::Vec2 selected_size{258, 172};
+constexpr engine::Vec2 plain_size{222, 146};
+constexpr engine::Vec2 selected_size{240, 172};
 
 LowerbarItems::TabSprite plain() { return {kit::theme::art::panel, engine::Color::rgba8(52, 64, 110), plain_size}; }
 LowerbarItems::TabSprite selected() { return {kit::theme::art::button, kit::theme::primary, selected_size}; }
@@ -25,17 +25,19 @@ engine::ui::Image* build_tab(GameObject& strip, const char* name, const char* ic
 LowerBar build_lower_bar(GameObject& canvas) {
   auto* strip = kit::row(canvas, "lowerBar_Buttons",
                          {.place = {.anchor = kit::at::bottom, .size = {kit::screen.x, home_tabs_height}, .pivot = kit::at::bottom},
-                          .spacing = 16,
+                          .spacing = 12,
                           .padding = {.bottom = 6},
                           .align = engine::ui::Alignment::LowerCenter,
                           .backing = kit::theme::night,
                           .backing_sprite = kit::theme::art::flat});
+  kit::span_width(*strip);
   GameObject& bar = strip->game_object();
   // Under the bar, shown while a banner may take that room; it goes with the bar.
   auto* room = kit::panel(bar, "BannerRoom",
                           {.place = {.anchor = kit::at::bottom, .size = {kit::screen.x, banner_room_height}, .pivot = kit::at::top},
                            .color = kit::theme::night, .sprite = kit::theme::art::flat});
   kit::keep_out_of_layout(*room);
+  kit::span_width(*room);
   room->game_object().set_active(false);
 
   LowerBar made;

@@ -75,5 +75,7 @@ void build_main_menu(const MainMenuParts& parts) {
   bind_tab(tabs.eventsButton, menu_action(&mainMenuScript::openEventPanel));
 
   wire_markers(*managers.add_component<DotSystem>(), parts);
+  // The balances stay over every panel of the home area, and over what pokes up from them.
+  if (GameObject* header = parts.home->find("CurrencyHeader")) header->set_as_last_sibling();
   place_lower_bar(parts);
 }

@@ -22,7 +22,7 @@ using engine::GameObject;
 namespace ui = engine::ui;
 
 constexpr int shop_slots = 4;
-constexpr engine::Vec2 slot_size{470, 460};
+constexpr engine::Vec2 slot_size{446, 460};
 constexpr float slot_gap = 24;
 constexpr engine::Vec2 slot_button_size{380, 120};
 constexpr int sparkles_per_slot = 8;
@@ -105,10 +105,10 @@ void build_foot(GameObject& column, storeScript& store, Shop_Manager& shop) {
   line(column, "Foot", {slot_size.x * 2 + slot_gap, 130}, [&](GameObject& foot) {
     auto* strip = kit::row(foot, "Line", {.place = kit::fill(), .spacing = 16});
     kit::button(strip->game_object(), "WatchAdtoResetShop",
-                {.place = {.size = {400, 124}}, .caption = "New offers", .icon = "emoji_sparkles", .face = kit::theme::secondary,
-                 .font_size = 42, .on_click = [ref = engine::Ref<Shop_Manager>(&shop)] { if (ref) ref->WatchAdtoResetShop(); }});
+                {.place = {.size = {360, 124}}, .caption = "New offers", .icon = "emoji_sparkles", .face = kit::theme::secondary,
+                 .font_size = 36, .on_click = [ref = engine::Ref<Shop_Manager>(&shop)] { if (ref) ref->WatchAdtoResetShop(); }});
     const auto chip = [&](const char* name, const char* icon) {
-      return kit::chip(strip->game_object(), name, {.place = {.size = {176, 96}}, .icon = icon, .color = kit::theme::night,
+      return kit::chip(strip->game_object(), name, {.place = {.size = {166, 96}}, .icon = icon, .color = kit::theme::night,
                                                      .font_size = 44});
     };
     const kit::Chip compass = chip("Compass", "emoji_compass");
