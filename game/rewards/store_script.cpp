@@ -21,6 +21,12 @@ void show_count(const engine::Ref<engine::ui::Text>& label, const char* key) {
 
 void storeScript::on_shown() {
   ShowOwnedCounts();
+  start_routine(bring_shop_into_view());
+}
+
+engine::Routine storeScript::bring_shop_into_view() {
+  // Once the panel has been laid out as shown, so the shop is measured where it really is.
+  co_await engine::next_frame();
   if (auto* scroller = contentScript.get())
     // A shop already in full view stays where it is: the glide would only move it away.
     if (auto* shop = target.get(); shop && !in_full_view(*scroller, *shop))

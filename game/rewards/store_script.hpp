@@ -4,6 +4,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 
@@ -21,4 +22,7 @@ class storeScript : public engine::Component {
 
  protected:
   void on_shown() override;
+
+ private:
+  engine::Routine bring_shop_into_view();
 };

@@ -42,7 +42,7 @@ void wire_missions(mainMenuScript& menu, GameObject& canvas) {
 
 void wire_markers(DotSystem& dots, const MainMenuParts& parts) {
   dots.Dotfor_ShopManager = parts.lowerBar.shopMarker;
-  dots.Dotfor_DailyTask = parts.home->find("TimedButtons/DailyMissionButton/Badge");
+  if (GameObject* missions = parts.home->find("TimedButtons/DailyMissionButton")) dots.Dotfor_DailyTask = kit::marker(*missions, 56);
   if (GameObject* wheel = parts.home->find("TimedButtons/SpinWheelButton")) dots.Dotfor_Spinner = kit::marker(*wheel, 56);
   if (GameObject* words = parts.home->find("LevelTabs/WordLevelsBtn")) dots.Dotfor_WordLevels = kit::marker(*words);
 }

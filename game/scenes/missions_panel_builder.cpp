@@ -122,8 +122,7 @@ void build_missions_panel(GameObject& canvas, GameObject& buttons, DailyRewardMa
 
   auto button = kit::icon_button(buttons, "DailyMissionButton",
                                  {.place = {.size = {kit::round_button_size, kit::round_button_size}},
-                                  .icon = "emoji_trophy", .caption = "Missions", .show_badge = true,
+                                  .icon = "emoji_trophy", .caption = "Missions",
                                   .on_click = [] { if (auto* menu = mainMenuScript::instance.get()) menu->open_Daily_Task_Pannel(); }});
-  if (button.count) button.count->text = "!";
   button.button->game_object().set_active(service_calls::tuning::DailyMissionButtonEnabled());
 }

@@ -1,6 +1,7 @@
 // The daily shop: what a draw offers, prices and the coins they need, one purchase per slot and
 // draw, the free slot, a redraw making taken slots available again, and stored offers that
 // cannot be read.
+#include <limits>
 #include <set>
 
 #include "engine/ui/button.hpp"
@@ -51,6 +52,15 @@ class DailyShopTest : public timed_test::TimedTest {
 
   // Each draw starts from the clock: a later moment draws afresh.
   void next_moment() { clock().advance(std::chrono::seconds{1}); }
+  // Draws until the free slot holds coins, the kind with the coin shower.
+  bool draw_until_free_coins() {
+    for (int draw = 0; draw < 100; ++draw) {
+      next_moment();
+      shop->ResetShop();
+      if (kind(0) == static_cast<int>(ShopKind::Coins)) return true;
+    }
+    return false;
+  }
   int kind(int slot) const { return shop->Order[static_cast<std::size_t>(slot)]; }
   // The first priced slot holding `wanted`.
   int slot_of(ShopKind wanted) const {
@@ -129,6 +139,13 @@ TEST_F(DailyShopTest, APriceNeedsEveryCoinAndASlotIsBoughtOncePerDraw) {
   EXPECT_EQ(store().get_int("MAGNIFIER"), 3);
 }
 
+TEST_F(DailyShopTest, FreeCoinsOnAFullPurseStopAtTheLargestBalance) {
+  ASSERT_TRUE(draw_until_free_coins());
+  store().set_int("Coins", std::numeric_limits<int>::max() - 10);
+  shop->PressForReward(0);
+  EXPECT_EQ(store().get_int("Coins"), std::numeric_limits<int>::max());
+}
+
 TEST_F(DailyShopTest, NegativeStoredCoinsBuyNothing) {
   shop->ResetShop();
   store().set_int("Coins", -500);
@@ -140,12 +157,7 @@ TEST_F(DailyShopTest, NegativeStoredCoinsBuyNothing) {
 }
 
 TEST_F(DailyShopTest, TheFreeSlotPaysOnceAndItsMarkerGoesWithIt) {
-  // Draws until the free slot holds coins, the kind with the coin shower.
-  for (int draw = 0; draw < 100 && (shop->Order.empty() || kind(0) != 0); ++draw) {
-    next_moment();
-    shop->ResetShop();
-  }
-  ASSERT_EQ(kind(0), 0);
+  ASSERT_TRUE(draw_until_free_coins());
   const int coins = shop->_rewardData[0].Rewards_for_1st_slot->quantity;
   EXPECT_TRUE(dots->Dotfor_ShopManager->active_self());
   shop->PressForReward(0);
