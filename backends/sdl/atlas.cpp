@@ -102,7 +102,8 @@ void pack(std::vector<Raster>& rasters, int page_size, AtlasPages& out) {
   // transparent padding before the picture instead of its first row.
   const auto side = [](int pixels) { return static_cast<int>(std::bit_ceil(static_cast<unsigned>(pixels))); };
   for (int p = 0; p < page_count; ++p)
-    out.pages.emplace_back(side(page_size), side(p + 1 < page_count ? page_size : used_height(rasters, placements, p)));
+    out.pages.emplace_back(side(page_size),
+                           side(p + 1 < page_count ? page_size : used_height(rasters, placements, p)));
   for (std::size_t i = 0; i < rasters.size(); ++i) {
     const Placement& at = placements[i];
     Pixmap px = std::move(rasters[i].pixels);

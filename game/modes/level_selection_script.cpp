@@ -86,10 +86,7 @@ void LevelSelectionScript::setPrefs() {
   }
 }
 
-LevelCardInfo* LevelSelectionScript::card_at(int position) const {
-  if (position < 0 || position >= static_cast<int>(levelCards.size())) return nullptr;
-  return levelCards[static_cast<std::size_t>(position)].levelBtn.get();
-}
+LevelCardInfo* LevelSelectionScript::card_at(int position) const { return level_card_at(levelCards, position); }
 
 void LevelSelectionScript::on_shown() {
   connect_level_cards(*this);
@@ -107,22 +104,7 @@ void LevelSelectionScript::on_hidden() {
   prefs::save();
 }
 
-void LevelSelectionScript::on_first_frame() {
-  // Unless the scene names a card, the list opens on the level to play next (the last one once
-  // every level is done).
-  if (!lastActiveLevel && !levelCards.empty()) {
-    const int last = static_cast<int>(levelCards.size()) - 1;
-    if (LevelCardInfo* card = card_at(std::min(currentUnlockedNumber, last)))
-      lastActiveLevel = engine::ui::rect_of(&card->game_object());
-  }
-  // A card already in full view stays where it is.
-  bring_card_into_view(contentScript.get(), lastActiveLevel.get());
-  assignIdsToCards();
-  if (unlocks_every_card(engine()))
-    levelCardsFill_testing();
-  else
-    levelCardsFill();
-}
+void LevelSelectionScript::on_first_frame() { open_level_list(*this); }
 
 void LevelSelectionScript::assignIdsToCards() {
   for (std::size_t i = 0; i < _levelsData.size(); ++i) _levelsData[i].levelID = static_cast<int>(i);

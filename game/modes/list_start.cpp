@@ -50,6 +50,11 @@ void refresh_mode_markers() {
   DotSystem::refresh_live<&DotSystem::DotSystemfor_Hard_ChalangeMode>();
 }
 
+LevelCardInfo* level_card_at(const std::vector<LevelOrderData>& cards, int position) {
+  if (position < 0 || position >= static_cast<int>(cards.size())) return nullptr;
+  return cards[static_cast<std::size_t>(position)].levelBtn.get();
+}
+
 void relock_level_cards(const std::vector<LevelOrderData>& cards, int unlocked) {
   for (const auto& entry : cards)
     if (auto* card = entry.levelBtn.get(); card && !card->levelCompleted) card->levelLocked();

@@ -1,7 +1,7 @@
 #pragma once
 // What the regular and the word lists share: bringing the card to play next into view, deciding
 // with its log lines whether this build unlocks every card, handing the cards the list's answer to
-// a completed card, filling and relocking the cards from the unlocked position, and the mode
+// a completed card, opening the list on its first frame, filling and relocking the cards from the unlocked position, and the mode
 // markers' refresh. A list here is any component with `levelCards`, `_levelsData`,
 // `currentUnlockedNumber` and `updateLevel()`.
 
@@ -57,6 +57,27 @@ void fill_level_cards(List& list, bool unlock_all) {
       record.isLocked = false;
     card->assignValues(record);
   }
+}
+
+// The card at `position` of the list, or none outside it.
+LevelCardInfo* level_card_at(const std::vector<LevelOrderData>& cards, int position);
+
+// A list's first frame: unless the scene names a card, it opens on the level to play next (the
+// last one once every level is done), a card already in full view staying where it is; then the
+// cards get their ids and are filled, all unlocked on a testing build.
+template <class List>
+void open_level_list(List& list) {
+  if (!list.lastActiveLevel && !list.levelCards.empty()) {
+    const int last = static_cast<int>(list.levelCards.size()) - 1;
+    if (LevelCardInfo* card = level_card_at(list.levelCards, std::min(list.currentUnlockedNumber, last)))
+      list.lastActiveLevel = engine::ui::rect_of(&card->game_object());
+  }
+  bring_card_into_view(list.contentScript.get(), list.lastActiveLevel.get());
+  list.assignIdsToCards();
+  if (unlocks_every_card(list.engine()))
+    list.levelCardsFill_testing();
+  else
+    list.levelCardsFill();
 }
 
 // Locks every card not yet complete, then opens the one at `unlocked`.

@@ -30,10 +30,7 @@ void WordLevelSelectionScript::setPrefs() {
   }
 }
 
-LevelCardInfo* WordLevelSelectionScript::card_at(int position) const {
-  if (position < 0 || position >= static_cast<int>(levelCards.size())) return nullptr;
-  return levelCards[static_cast<std::size_t>(position)].levelBtn.get();
-}
+LevelCardInfo* WordLevelSelectionScript::card_at(int position) const { return level_card_at(levelCards, position); }
 
 void WordLevelSelectionScript::on_shown() {
   connect_level_cards(*this);
@@ -49,19 +46,7 @@ void WordLevelSelectionScript::on_hidden() {
   prefs::save();
 }
 
-void WordLevelSelectionScript::on_first_frame() {
-  if (!lastActiveLevel && !levelCards.empty()) {
-    const int last = static_cast<int>(levelCards.size()) - 1;
-    if (LevelCardInfo* card = card_at(std::min(currentUnlockedNumber, last)))
-      lastActiveLevel = engine::ui::rect_of(&card->game_object());
-  }
-  bring_card_into_view(contentScript.get(), lastActiveLevel.get());
-  assignIdsToCards();
-  if (unlocks_every_card(engine()))
-    levelCardsFill_testing();
-  else
-    levelCardsFill();
-}
+void WordLevelSelectionScript::on_first_frame() { open_level_list(*this); }
 
 void WordLevelSelectionScript::assignIdsToCards() {
   for (std::size_t i = 0; i < _levelsData.size(); ++i) _levelsData[i].levelID = static_cast<int>(i);
