@@ -12,14 +12,14 @@ using engine::Color;
 using engine::GameObject;
 namespace ui = engine::ui;
 
-constexpr engine::Vec2 event_card_size{920, 1180};
+constexpr float event_card_width = 920;
 constexpr engine::Vec2 event_reward_size{190, 230};
 
 void build_rewards(GameObject& card, EvemtInfoHandler& handler, std::size_t places) {
-  kit::label(card, "RewardsTitle", {.place = {.anchor = kit::at::bottom, .size = {800, 70}, .position = {0, 370}},
+  kit::label(card, "RewardsTitle", {.place = {.anchor = kit::at::bottom, .size = {800, 70}, .position = {0, 345}},
                                     .text = "Event rewards", .font_size = kit::theme::heading_size, .bold = true});
-  auto* row = kit::row(card, "Rewards", {.place = {.anchor = kit::at::bottom, .size = {event_card_size.x - 60, event_reward_size.y},
-                                                   .position = {0, 200}},
+  auto* row = kit::row(card, "Rewards", {.place = {.anchor = kit::at::bottom, .size = {event_card_width - 60, event_reward_size.y},
+                                                   .position = {0, 180}},
                                          .spacing = 22});
   for (std::size_t i = 0; i < places; ++i) {
     auto* place = kit::panel(row->game_object(), "Reward" + std::to_string(i),
@@ -42,14 +42,18 @@ GameObject* build_events_panel(GameObject& home) {
   handler->infoScriptable = treasure_hunt_event();
   handler->allRewardsSprites = event_reward_images();
 
-  auto* card = kit::panel(panel, "Card", {.place = {.size = event_card_size}});
+  // The card takes the panel's height less a margin: the event above, its rewards along the foot.
+  auto* card = kit::panel(panel, "Card", {.place = kit::fill(30)});
+  card->set_anchors({0.5f, 0}, {0.5f, 1});
+  card->set_offset_min({-event_card_width / 2, 30});
+  card->set_offset_max({event_card_width / 2, -30});
   GameObject& face = card->game_object();
-  auto* glow = kit::picture(face, "Glow", {.place = {.anchor = kit::at::top, .size = {520, 520}, .position = {0, -270}},
+  auto* glow = kit::picture(face, "Glow", {.place = {.anchor = kit::at::top, .size = {460, 460}, .position = {0, -240}},
                                            .sprite = "ui_glow", .color = Color::rgba8(255, 214, 120, 220)});
-  handler->eventIcon = kit::picture(glow->game_object(), "EventIcon", {.place = kit::fill(110)});
-  handler->eventNameText = kit::label(face, "EventName", {.place = {.anchor = kit::at::top, .size = {860, 100}, .position = {0, -560}},
+  handler->eventIcon = kit::picture(glow->game_object(), "EventIcon", {.place = kit::fill(95)});
+  handler->eventNameText = kit::label(face, "EventName", {.place = {.anchor = kit::at::top, .size = {860, 100}, .position = {0, -510}},
                                                          .font_size = kit::theme::title_size, .bold = true, .shrink_to_fit = true});
-  auto* timer = kit::panel(face, "Timer", {.place = {.anchor = kit::at::top, .size = {520, 96}, .position = {0, -670}},
+  auto* timer = kit::panel(face, "Timer", {.place = {.anchor = kit::at::top, .size = {520, 96}, .position = {0, -610}},
                                            .color = kit::theme::night, .sprite = kit::theme::art::bar, .catches_taps = false});
   kit::picture(timer->game_object(), "Hourglass", {.place = {.anchor = kit::at::left, .size = {72, 72}, .position = {60, 0}},
                                                    .sprite = "emoji_hourglass"});

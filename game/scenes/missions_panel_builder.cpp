@@ -102,6 +102,8 @@ void build_locked_card(GameObject& canvas) {
   auto* layer = kit::backdrop(canvas, "DailyMissionsLocked");
   auto popup = kit::popup(layer->game_object(), "LockedInfoPanel",
                           {.place = {.size = {860, 760}}, .title = "Daily Missions",
+                           // Written afresh at each opening; given here so the card keeps its lines clear of the lock.
+                           .body = "Complete the levels to unlock daily missions",
                            .actions = {{"OkButton", "OK", back_to_the_list, kit::theme::go}}});
   kit::picture(popup.content->game_object(), "Lock", {.place = kit::fill(40), .sprite = "ui_lock"});
   layer->game_object().set_active(false);
