@@ -25,13 +25,16 @@ void show_panel(const engine::Ref<Script>& script, bool shown) {
 
 }  // namespace
 
-void mainMenuScript::on_created() { instance = this; }
+void mainMenuScript::on_created() {
+  instance = this;
+  // As the screen is made rather than at its first frame: a press in the frame the scene opens
+  // would otherwise have its challenge screen hidden again a frame later.
+  show_panel(ChallengePanelsGO, false);
+}
 
 void mainMenuScript::on_destroyed() {
   if (instance == this) instance = nullptr;
 }
-
-void mainMenuScript::on_first_frame() { show_panel(ChallengePanelsGO, false); }
 
 void mainMenuScript::show_panels(Shown shown) {
   show_panel(mainMenuPanelsGO, true);
@@ -74,12 +77,15 @@ void mainMenuScript::openChellengePanel() {
   }
   show_panels({.challenge = true});
   if (auto* tabs = lowerbarItems.get()) tabs->Select(LowerbarItems::Tab::Challenge);
+  if (auto* ui = UIManagerTrove::instance.get()) ui->Ch_SwitchToSpecial();
 }
 
 void mainMenuScript::openEventPanel() {
   show_panels({.events = true});
   if (auto* tabs = lowerbarItems.get()) tabs->Select(LowerbarItems::Tab::Events);
   service_calls::log_event("EventPanel");
+  // The challenge screen behind it goes back to its special tab, which counts as opening that tab.
+  if (auto* ui = UIManagerTrove::instance.get()) ui->Ch_SwitchToSpecial();
 }
 
 void mainMenuScript::openStore() {

@@ -38,7 +38,6 @@ class mainMenuScript : public engine::Component {
 
  protected:
   void on_created() override;
-  void on_first_frame() override;
   void on_destroyed() override;
 
  private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/modes/main_menu_script.hpp"
+#include "game/play/ui_manager_trove.hpp"
 #include "game/rewards/daily_reward_manager.hpp"
 
 void DailyTaskDefinerSc::MewFillBar() {
@@ -14,10 +15,13 @@ void DailyTaskDefinerSc::GoNow() {
   if (!menu) return;
   switch (taskType) {
     case CustomType::SpecialChalange:
-    case CustomType::HardChalange:
     case CustomType::Time:
-      // Special levels, hard levels and the time power-up are all played on the challenge screen.
+      // Special levels and the time power-up are played on the challenge screen's special tab.
       menu->openChellengePanel();
+      break;
+    case CustomType::HardChalange:
+      menu->openChellengePanel();
+      if (auto* ui = UIManagerTrove::instance.get()) ui->Ch_SwitchToHard();
       break;
     default:
       if (dailyRewardManager) dailyRewardManager->GoNow();

@@ -4,6 +4,7 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
+#include "game/modes/challenge/challenge_tabs.hpp"
 #include "game/modes/dot_system.hpp"
 #include "game/modes/level_selection_script.hpp"
 #include "game/modes/lower_bar_handler.hpp"
@@ -45,6 +46,11 @@ void wire_markers(DotSystem& dots, const MainMenuParts& parts) {
   if (GameObject* missions = parts.home->find("TimedButtons/DailyMissionButton")) dots.Dotfor_DailyTask = kit::marker(*missions, 56);
   if (GameObject* wheel = parts.home->find("TimedButtons/SpinWheelButton")) dots.Dotfor_Spinner = kit::marker(*wheel, 56);
   if (GameObject* words = parts.home->find("LevelTabs/WordLevelsBtn")) dots.Dotfor_WordLevels = kit::marker(*words);
+  if (GameObject* challenges = parts.home->find("ChallengeScreen")) {
+    dots.Dotfor_ChalangeModes = parts.lowerBar.challengeMarker;
+    if (auto* tabs = challenges->get_component_in_children<ChallengeTabs>(true))
+      if (GameObject* hard = tabs->Ch_UperbtnHrd.get()) dots.Dotfor_Hard_ChalangeModes = kit::marker(*hard);
+  }
 }
 
 void place_lower_bar(const MainMenuParts& parts) {
@@ -66,6 +72,7 @@ void build_main_menu(const MainMenuParts& parts) {
   menu->StorePanel = parts.store;
   menu->LevelSelectionPanel = parts.home->get_component_in_children<LevelSelectionScript>(true);
   menu->eventPanel = build_events_panel(*parts.home);
+  menu->ChallengePanelsGO = parts.home->find("ChallengeScreen");
   menu->lowerbarItems = parts.lowerBar.items;
   wire_missions(*menu, *parts.canvas);
 
@@ -73,6 +80,7 @@ void build_main_menu(const MainMenuParts& parts) {
   bind_tab(tabs.shopButton, menu_action(&mainMenuScript::openStore));
   bind_tab(tabs.homeButton, menu_action(&mainMenuScript::openLevelSelection));
   bind_tab(tabs.eventsButton, menu_action(&mainMenuScript::openEventPanel));
+  if (menu->ChallengePanelsGO) bind_tab(tabs.challengeModeButton, menu_action(&mainMenuScript::openChellengePanel));
 
   wire_markers(*managers.add_component<DotSystem>(), parts);
   // The balances stay over every panel of the home area, and over what pokes up from them.

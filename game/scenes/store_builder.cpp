@@ -21,10 +21,10 @@ using engine::Color;
 using engine::GameObject;
 namespace ui = engine::ui;
 
-constexpr int shop_slots = 4;
-constexpr engine::Vec2 slot_size{446, 460};
-constexpr float slot_gap = 24;
-constexpr engine::Vec2 slot_button_size{380, 120};
+constexpr int shop_slot_count = 4;
+constexpr engine::Vec2 shop_slot_size{446, 460};
+constexpr float shop_slot_gap = 24;
+constexpr engine::Vec2 shop_button_size{380, 120};
 constexpr int sparkles_per_slot = 8;
 
 const Color free_face = kit::theme::go;
@@ -53,7 +53,7 @@ void build_sparkles(GameObject& slot, Shop_Manager& shop) {
 // One slot card: the reward's picture and amount, and the button that takes it, with a price
 // (or "Claim") on its buy face and a tick on its taken face.
 void build_slot(GameObject& row, Shop_Manager& shop, int slot) {
-  auto* card = kit::panel(row, "Slot" + std::to_string(slot), {.place = {.size = slot_size}, .color = kit::theme::paper});
+  auto* card = kit::panel(row, "Slot" + std::to_string(slot), {.place = {.size = shop_slot_size}, .color = kit::theme::paper});
   GameObject& slot_object = card->game_object();
   auto* glow = kit::picture(slot_object, "Glow", {.place = {.size = {260, 260}, .position = {0, 70}}, .sprite = "ui_glow",
                                                   .color = slot == 0 ? Color::rgba8(140, 230, 150, 200) : Color::rgba8(255, 214, 120, 200)});
@@ -71,7 +71,7 @@ void build_slot(GameObject& row, Shop_Manager& shop, int slot) {
                "Label", {.text = "FREE", .font_size = kit::theme::caption_size, .color = Color::white(), .bold = true});
 
   auto* button = kit::button(slot_object, "BuyButton",
-                             {.place = {.anchor = kit::at::bottom, .size = slot_button_size, .position = {0, 85}},
+                             {.place = {.anchor = kit::at::bottom, .size = shop_button_size, .position = {0, 85}},
                               .face = slot == 0 ? free_face : price_face,
                               .on_click = [ref = engine::Ref<Shop_Manager>(&shop), slot] { if (ref) ref->PressForReward(slot); }});
   GameObject& button_object = button->game_object();
@@ -92,9 +92,9 @@ void build_slot(GameObject& row, Shop_Manager& shop, int slot) {
 }
 
 void build_slots(GameObject& column, Shop_Manager& shop) {
-  for (int first = 0; first < shop_slots; first += 2)
-    line(column, "SlotRow" + std::to_string(first / 2), {slot_size.x * 2 + slot_gap, slot_size.y}, [&](GameObject& row) {
-      auto* lined = kit::row(row, "Slots", {.place = kit::fill(), .spacing = slot_gap});
+  for (int first = 0; first < shop_slot_count; first += 2)
+    line(column, "SlotRow" + std::to_string(first / 2), {shop_slot_size.x * 2 + shop_slot_gap, shop_slot_size.y}, [&](GameObject& row) {
+      auto* lined = kit::row(row, "Slots", {.place = kit::fill(), .spacing = shop_slot_gap});
       build_slot(lined->game_object(), shop, first);
       build_slot(lined->game_object(), shop, first + 1);
     });
@@ -102,7 +102,7 @@ void build_slots(GameObject& column, Shop_Manager& shop) {
 
 // The video that draws new offers, and the power-ups the player owns, where bought power-ups fly.
 void build_foot(GameObject& column, storeScript& store, Shop_Manager& shop) {
-  line(column, "Foot", {slot_size.x * 2 + slot_gap, 130}, [&](GameObject& foot) {
+  line(column, "Foot", {shop_slot_size.x * 2 + shop_slot_gap, 130}, [&](GameObject& foot) {
     auto* strip = kit::row(foot, "Line", {.place = kit::fill(), .spacing = 16});
     kit::button(strip->game_object(), "WatchAdtoResetShop",
                 {.place = {.size = {360, 124}}, .caption = "New offers", .icon = "emoji_sparkles", .face = kit::theme::secondary,
@@ -172,13 +172,13 @@ storeScript* build_store(GameObject& home, UIManagerTrove& bar, GameObject& mana
 
   GameObject& column = content->game_object();
   build_title(column, managers);
-  auto* shop_area = line(column, "DailyShop", {kit::screen.x, 2 * slot_size.y + slot_gap}, [](GameObject&) {});
+  auto* shop_area = line(column, "DailyShop", {kit::screen.x, 2 * shop_slot_size.y + shop_slot_gap}, [](GameObject&) {});
   auto* shop = shop_area->game_object().add_component<Shop_Manager>();
   shop->FreeButtonSprite = {kit::theme::art::button, free_face};
   shop->NormalButtonSprite = {kit::theme::art::button, price_face};
   shop->ClaimedButtonSprite = {kit::theme::art::button, taken_face};
   shop->PowerupSprites = standard_shop_sprites();
-  auto* slots = kit::column(shop_area->game_object(), "Slots", {.place = kit::fill(), .spacing = slot_gap});
+  auto* slots = kit::column(shop_area->game_object(), "Slots", {.place = kit::fill(), .spacing = shop_slot_gap});
   build_slots(slots->game_object(), *shop);
   store->target = shop_area;
 

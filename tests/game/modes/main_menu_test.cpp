@@ -56,19 +56,22 @@ TEST_F(MainMenuTest, EachTabShowsItsPanelAloneAndStandsOutAsSelected) {
   struct Case {
     const char* tab;
     Tab selected;
-    bool list, store, events;
+    bool list, store, events, challenge;
     const char* event;
   };
-  // The store after the events panel, and back: each leaves only its own panel in the area.
-  for (const Case& c : {Case{"*/lowerBar_Buttons/shopButton", Tab::Shop, false, true, false, "Store"},
-                        Case{"*/lowerBar_Buttons/eventsButton", Tab::Events, false, false, true, "EventPanel"},
-                        Case{"*/lowerBar_Buttons/shopButton", Tab::Shop, false, true, false, "Store"},
-                        Case{"*/lowerBar_Buttons/homeButton", Tab::Home, true, false, false, nullptr}}) {
+  // The store after the challenge screen and after the events panel, and back: each leaves only
+  // its own panel in the area.
+  for (const Case& c : {Case{"*/lowerBar_Buttons/challengeModeButton", Tab::Challenge, false, false, false, true, "Mode_CHSP"},
+                        Case{"*/lowerBar_Buttons/shopButton", Tab::Shop, false, true, false, false, "Store"},
+                        Case{"*/lowerBar_Buttons/eventsButton", Tab::Events, false, false, true, false, "EventPanel"},
+                        Case{"*/lowerBar_Buttons/shopButton", Tab::Shop, false, true, false, false, "Store"},
+                        Case{"*/lowerBar_Buttons/homeButton", Tab::Home, true, false, false, false, nullptr}}) {
     press(c.tab);
     EXPECT_TRUE(shown("GamePlay/Canvas/HomeUIPanels")) << c.tab;
     EXPECT_EQ(shown("*/HomeUIPanels/LevelList"), c.list) << c.tab;
     EXPECT_EQ(shown("*/HomeUIPanels/StorePanel"), c.store) << c.tab;
     EXPECT_EQ(shown("*/HomeUIPanels/EventPanel"), c.events) << c.tab;
+    EXPECT_EQ(shown("*/HomeUIPanels/ChallengeScreen"), c.challenge) << c.tab;
     EXPECT_EQ(tabs().selected(), c.selected) << c.tab;
     for (const auto& [which, view] : every_tab()) {
       const LowerbarItems::TabSprite& look = which == c.selected ? *view.selected : *view.plain;
@@ -125,16 +128,25 @@ TEST_F(MainMenuTest, TheMissionsOpenOverTheHomeAreaLockedBelowTheirLevelAndLeadB
 TEST_F(MainMenuTest, AMissionsGoButtonOpensWhereItsMissionIsPlayed) {
   store().set_int("Level_Unlocked_", 3);
   open_home();
-  for (CustomType kind : {CustomType::Compass, CustomType::CollectThings, CustomType::WatchAds, CustomType::SpecialChalange,
-                          CustomType::HardChalange, CustomType::Time}) {
+  struct Case {
+    CustomType kind;
+    const char* shown;  // the list, or the challenge screen's tab
+    Tab selected;
+  };
+  for (const Case& c : {Case{CustomType::Compass, "*/HomeUIPanels/LevelList", Tab::Home},
+                        Case{CustomType::HardChalange, "*/ChallengeScreen/Ch_HardPanel", Tab::Challenge},
+                        Case{CustomType::CollectThings, "*/HomeUIPanels/LevelList", Tab::Home},
+                        Case{CustomType::SpecialChalange, "*/ChallengeScreen/Ch_SpecialPanel", Tab::Challenge},
+                        Case{CustomType::WatchAds, "*/HomeUIPanels/LevelList", Tab::Home},
+                        Case{CustomType::Time, "*/ChallengeScreen/Ch_SpecialPanel", Tab::Challenge}}) {
     menu().open_Daily_Task_Pannel();
     auto* row = engine.find_path("*/TaskDefinerSpawnPos/MissionRow0")->get_component<DailyTaskDefinerSc>();
-    row->taskType = kind;
+    row->taskType = c.kind;
     row->GoNow();
-    EXPECT_FALSE(shown("GamePlay/Canvas/DailyMissions")) << static_cast<int>(kind);
-    // Without a challenge screen the challenge missions stay on the level list too.
-    EXPECT_TRUE(shown("*/HomeUIPanels/LevelList")) << static_cast<int>(kind);
-    EXPECT_EQ(tabs().selected(), Tab::Home);
+    EXPECT_FALSE(shown("GamePlay/Canvas/DailyMissions")) << c.shown;
+    EXPECT_TRUE(shown(c.shown)) << static_cast<int>(c.kind);
+    EXPECT_EQ(shown("*/HomeUIPanels/LevelList"), c.selected == Tab::Home) << static_cast<int>(c.kind);
+    EXPECT_EQ(tabs().selected(), c.selected) << static_cast<int>(c.kind);
   }
 }
 
