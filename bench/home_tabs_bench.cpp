@@ -1,6 +1,6 @@
 // The home screen's tabs: a still frame of the home screen with every panel built, and a tab
 // switch from the press to the end of the first frame that shows the new panel, cycling through
-// the store, the events panel and the level list.
+// the store, the events panel, the challenge screen and the level list.
 
 #include <benchmark/benchmark.h>
 
@@ -21,8 +21,7 @@ constexpr double frame = 1.0 / 60;
 
 fs::path content_dir() { return fs::path(__FILE__).parent_path().parent_path() / "content"; }
 
-// A returning player's home screen, settled, with the store and the events panel each opened
-// once so that every panel has been built and laid out.
+// A returning player's home screen, settled.
 void open_home(engine::Engine& e) {
   auto& store = e.service<engine::store::SettingsStore>();
   store.set_int("TutorialPlayed", 1);
@@ -40,10 +39,11 @@ engine::ui::Button* tab(engine::Engine& e, const char* name) {
   return object ? object->get_component<engine::ui::Button>() : nullptr;
 }
 
+// Every panel opened once first, so each has been laid out; the list shows.
 void BM_HomeFrameEveryPanelBuilt(benchmark::State& state) {
   engine::Engine e;
   open_home(e);
-  for (const char* name : {"shopButton", "eventsButton", "homeButton"}) {
+  for (const char* name : {"shopButton", "eventsButton", "challengeModeButton", "homeButton"}) {
     tab(e, name)->press();
     for (int i = 0; i < 90; ++i) e.step(frame);
   }
@@ -54,7 +54,8 @@ BENCHMARK(BM_HomeFrameEveryPanelBuilt);
 void BM_TabSwitchToItsFirstFrame(benchmark::State& state) {
   engine::Engine e;
   open_home(e);
-  const std::array<engine::ui::Button*, 3> tabs{tab(e, "shopButton"), tab(e, "eventsButton"), tab(e, "homeButton")};
+  const std::array<engine::ui::Button*, 4> tabs{tab(e, "shopButton"), tab(e, "eventsButton"),
+                                                tab(e, "challengeModeButton"), tab(e, "homeButton")};
   std::size_t next = 0;
   for (auto _ : state) {
     tabs[next]->press();
