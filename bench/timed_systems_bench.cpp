@@ -14,6 +14,7 @@
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/modes/main_menu_script.hpp"
 #include "game/rewards/chest_manager.hpp"
 #include "game/rewards/daily_reward_manager.hpp"
 #include "game/rewards/timer_managers.hpp"
@@ -76,7 +77,7 @@ void BM_HomeFrameWithTimedSystems(benchmark::State& state) {
   register_game_scenes(e);
   e.scenes().load("GamePlay");
   for (int i = 0; i < 180; ++i) e.step(frame);
-  if (auto* missions = DailyRewardManager::instance.get()) missions->OpenPanel();
+  if (auto* menu = mainMenuScript::instance.get()) menu->open_Daily_Task_Pannel();
   for (int i = 0; i < 10; ++i) e.step(frame);
 
   long frames = 0, frames_with_new_text = 0;

@@ -4,6 +4,7 @@
 #include "game/core/player_pref_keys.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/service_calls.hpp"
+#include "game/modes/dot_system.hpp"
 
 namespace {
 void show(const engine::Ref<engine::GameObject>& object, bool shown) {
@@ -31,7 +32,7 @@ void LevelListTabs::Ch_SwitchToWordMode() {
   if (prefs::get_int(progress_keys::completed(0), 0) == 1 && prefs::get_int(PlayerPrefKeys::firstTimeForWordLevel, 0) == 0) {
     prefs::set_int(PlayerPrefKeys::firstTimeForWordLevel, 1);
     prefs::save();
-    engine::log::info("DotSystem.DotSystemfor_WordLevel");
+    DotSystem::refresh_live<&DotSystem::DotSystemfor_WordLevel>();
   }
   service_calls::log_event("Mode_Words");
 }

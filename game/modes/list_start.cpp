@@ -9,6 +9,7 @@
 #include "engine/core/log.hpp"
 #include "engine/device/application.hpp"
 #include "game/modes/content_view_handler_script.hpp"
+#include "game/modes/dot_system.hpp"
 #include "game/services/firebase_manager.hpp"
 
 namespace {
@@ -44,10 +45,9 @@ bool unlocks_every_card(engine::Engine& engine) {
 }
 
 void refresh_mode_markers() {
-  // The new-content markers belong to the main menu; until it is there the refresh is noted.
-  engine::log::info("DotSystem.DotSystemfor_ChalangeMode");
-  engine::log::info("DotSystem.DotSystemfor_WordLevel");
-  engine::log::info("DotSystem.DotSystemfor_Hard_ChalangeMode");
+  DotSystem::refresh_live<&DotSystem::DotSystemfor_ChalangeMode>();
+  DotSystem::refresh_live<&DotSystem::DotSystemfor_WordLevel>();
+  DotSystem::refresh_live<&DotSystem::DotSystemfor_Hard_ChalangeMode>();
 }
 
 LevelCardInfo* level_card_at(const std::vector<LevelOrderData>& cards, int position) {

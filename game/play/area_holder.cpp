@@ -11,6 +11,7 @@
 #include "game/core/player_pref_keys.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/service_calls.hpp"
+#include "game/modes/dot_system.hpp"
 #include "game/play/env_object_to_find.hpp"
 #include "game/play/level_manager_trove.hpp"
 #include "game/shell/sounds_manager.hpp"
@@ -43,7 +44,7 @@ void AreaHolder::on_first_frame() {
   auto* ui = UIManagerTrove::instance.get();
   if (ui) set_shown(ui->treasureBoxImage, prefs::get_int(PlayerPrefKeys::CompassTutorail, 0) == 0);
   if (prefs::get_int(PlayerPrefKeys::SpinWheelTutorial, 0) == 1) {
-    engine::log::info("DotSystem.DotSystemfor_Spinner");
+    DotSystem::refresh_live<&DotSystem::DotSystemfor_Spinner>();
     if (ui) set_shown(ui->SpinWheelBtn, true);
   } else if (ui) {
     set_shown(ui->SpinWheelBtn, false);

@@ -33,8 +33,8 @@ Reward::Reward(int amount, std::string name, std::string description, std::strin
 Coins_RewardDataAsset::Coins_RewardDataAsset(int amount)
     : Reward(amount, "Coins", "Spend them on power-ups", "emoji_coin") {}
 void Coins_RewardDataAsset::GiveReward() const {
-  prefs::add_int("Coins", quantity);
-  GameCurrencyHandler::RefreshHeader();
+  // Through the currency code, which keeps a huge grant from wrapping the balance round.
+  GameCurrencyHandler::add_coins(quantity);
   engine::log::info("CoinsGiven");
 }
 

@@ -9,6 +9,8 @@
 #include "game/core/player_pref_keys.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/service_calls.hpp"
+#include "game/modes/dot_system.hpp"
+#include "game/modes/main_menu_script.hpp"
 #include "game/rewards/daily_reward_calendar.hpp"
 #include "game/rewards/daily_task_definer_sc.hpp"
 
@@ -138,7 +140,7 @@ void DailyRewardManager::TaskCompletionCheck() {
 }
 
 void DailyRewardManager::refresh_marker() {
-  if (missionMarker) missionMarker->set_active(prefs::get_int("TotalClaimed") < prefs::get_int("TotalCompleted"));
+  DotSystem::refresh_live<&DotSystem::DotSystemfor_DailyTask>();
 }
 
 void DailyRewardManager::Claim(int slot) {
@@ -238,22 +240,8 @@ void DailyRewardManager::ResetMissions() {
   refresh_marker();
 }
 
-void DailyRewardManager::GoNow() { ClosePanel(); }
-
-void DailyRewardManager::OpenPanel() {
-  const int unlocked = prefs::get_int(PlayerPrefKeys::levelUnlocked);
-  engine::log::info("Unlocked level are " + std::to_string(unlocked));
-  const int needed = service_calls::tuning::LevelToUnlockDailyMission();
-  const bool locked = unlocked + 1 < needed;
-  if (lockedInfoText) lockedInfoText->text = "Complete " + std::to_string(needed) + " levels to unlock daily missions";
-  if (lockedInfoPanel) lockedInfoPanel->set_active(locked);
-  if (missionPanel) missionPanel->set_active(!locked);
-  if (!locked) StartupData();
-}
-
-void DailyRewardManager::ClosePanel() {
-  if (missionPanel) missionPanel->set_active(false);
-  if (lockedInfoPanel) lockedInfoPanel->set_active(false);
+void DailyRewardManager::GoNow() {
+  if (auto* menu = mainMenuScript::instance.get()) menu->openLevelSelection();
 }
 
 namespace daily_rewards {

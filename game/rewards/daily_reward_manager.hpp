@@ -39,12 +39,6 @@ class DailyRewardManager : public engine::Component {
   std::array<engine::Ref<engine::ui::Button>, 2> chestButtons;
   std::array<engine::Ref<engine::GameObject>, 2> _Open_chestButtons;
   engine::Ref<engine::ui::RectTransform> hatposFinalTransforn;
-  // The home button's marker: shown while a completed mission waits to be claimed.
-  engine::Ref<engine::GameObject> missionMarker;
-  // The panel as the home button opens it, and the card shown instead while still locked.
-  engine::Ref<engine::GameObject> missionPanel;
-  engine::Ref<engine::GameObject> lockedInfoPanel;
-  engine::Ref<engine::ui::Text> lockedInfoText;
   // The bar chest last opened (0 or 1), and who opens it in the reward scene.
   int selectedChest = -1;
   std::function<void(int chest)> openChestReward;
@@ -67,11 +61,9 @@ class DailyRewardManager : public engine::Component {
   void GiveChestOnFillMainBar();
   void ChestChest(int num);
   void SelectChest(int chestNum);
+  // Off to the level list, where most missions are played.
   void GoNow();
 
-  // The home button: the panel, or the locked card below the level that unlocks it.
-  void OpenPanel();
-  void ClosePanel();
   // A row's claim button. A mission pays into the bar once however often it is pressed.
   void Claim(int slot);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/modes/main_menu_script.hpp"
+#include "game/play/ui_manager_trove.hpp"
 #include "game/rewards/daily_reward_manager.hpp"
 
 void DailyTaskDefinerSc::MewFillBar() {
@@ -9,7 +11,22 @@ void DailyTaskDefinerSc::MewFillBar() {
 }
 
 void DailyTaskDefinerSc::GoNow() {
-  if (dailyRewardManager) dailyRewardManager->GoNow();
+  auto* menu = mainMenuScript::instance.get();
+  if (!menu) return;
+  switch (taskType) {
+    case CustomType::SpecialChalange:
+    case CustomType::Time:
+      // Special levels and the time power-up are played on the challenge screen's special tab.
+      menu->openChellengePanel();
+      break;
+    case CustomType::HardChalange:
+      menu->openChellengePanel();
+      if (auto* ui = UIManagerTrove::instance.get()) ui->Ch_SwitchToHard();
+      break;
+    default:
+      if (dailyRewardManager) dailyRewardManager->GoNow();
+      break;
+  }
 }
 
 void DailyTaskDefinerSc::show_state(bool claimed, bool completed, int current, int target) {

@@ -10,6 +10,7 @@
 #include "game/modes/challenge/challenge_screen.hpp"
 #include "game/modes/challenge/special_level_info_panel.hpp"
 #include "game/modes/level_catalogue.hpp"
+#include "game/modes/main_menu_script.hpp"
 #include "game/play/level_manager_trove.hpp"
 #include "game/play/ui_manager_trove.hpp"
 #include "game/scenes/kit/kit.hpp"
@@ -161,9 +162,7 @@ void build_challenge_modes(const ChallengeParts& parts) {
     if (mode == GameMode::CH_Special && special_ref) special_ref->CheckLock_SP();
     if (mode == GameMode::Ch_Hard && hard_ref) hard_ref->CheckLock_Hard();
   };
-  engine::Ref<GameObject> screen(parts.challenge_screen);
-  ChallengeLevelManager::openChellengePanel = [screen] {
-    if (auto* s = screen.get())
-      if (auto* challenge = s->get_component<ChallengeScreen>()) challenge->open();
+  ChallengeLevelManager::openChellengePanel = [] {
+    if (auto* menu = mainMenuScript::instance.get()) menu->openChellengePanel();
   };
 }

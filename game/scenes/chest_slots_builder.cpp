@@ -45,9 +45,11 @@ ChestManager* build_chest_slots(GameObject& home, float bottom) {
   auto* strip = kit::row(home, "ChestSlots",
                          {.place = {.anchor = kit::at::bottom, .size = {kit::screen.x, chest_slots_height},
                                     .position = {0, bottom}, .pivot = kit::at::bottom},
-                          .spacing = 24,
+                          .spacing = 12,
                           .backing = kit::theme::sky,
                           .backing_sprite = kit::theme::art::flat});
+  // Close enough together to fit a tall phone's narrower canvas.
+  kit::span_width(*strip);
   auto* manager = strip->game_object().add_component<ChestManager>();
   for (int kind = 0; kind < 3; ++kind) manager->chesttoSelect.push_back(chest_template(kind));
   for (int id : chest_slot_ids) manager->slots.push_back(build_slot(strip->game_object(), id, *manager));

@@ -17,6 +17,7 @@
 #include "game/core/player_pref_keys.hpp"
 #include "game/core/prefs.hpp"
 #include "game/modes/level_catalogue.hpp"
+#include "game/modes/lowerbar_items.hpp"
 #include "game/modes/level_selection_script.hpp"
 #include "game/modes/level_list_tabs.hpp"
 #include "game/modes/level_manager_word_mode.hpp"
@@ -32,6 +33,8 @@
 #include "game/scenes/item_bar_builder.hpp"
 #include "game/scenes/kit/kit.hpp"
 #include "game/scenes/level_end_builder.hpp"
+#include "game/scenes/lower_bar_builder.hpp"
+#include "game/scenes/main_menu_builder.hpp"
 #include "game/powerups/in_app_panel_manager.hpp"
 #include "game/powerups/rewarded_offer_panel.hpp"
 #include "game/powerups/timer_compass.hpp"
@@ -40,8 +43,10 @@
 #include "game/scenes/timed_systems_builder.hpp"
 #include "game/scenes/rating_builder.hpp"
 #include "game/scenes/settings_builder.hpp"
+#include "game/scenes/store_builder.hpp"
 #include "game/scenes/tutorial_builder.hpp"
 #include "game/shell/daily_notification.hpp"
+#include "game/shell/settings_panel_script.hpp"
 #include "game/shell/safe_area_script.hpp"
 
 namespace {
@@ -177,7 +182,7 @@ engine::world::CameraController* build_camera(engine::Engine& e) {
   return controller;
 }
 
-UIManagerTrove* build_interface(engine::Engine& e, PowerUpButtons& power_ups) {
+UIManagerTrove* build_interface(engine::Engine& e, PowerUpButtons& power_ups, LowerBar& lower_bar) {
   auto* canvas = ui::create_canvas(e, "Canvas");
   GameObject& root = canvas->game_object();
   auto* bar = root.add_component<UIManagerTrove>();
@@ -185,11 +190,11 @@ UIManagerTrove* build_interface(engine::Engine& e, PowerUpButtons& power_ups) {
   auto* home = kit::backdrop(root, "HomeUIPanels", {.color = kit::theme::sky});
   build_home_screen(home->game_object());
   build_challenge_screen(home->game_object());
-  build_home_settings(home->game_object());
   build_native_ad_slot(home->game_object());
   bar->HomeUIPanels = &home->game_object();
   bar->levelListTabs = home->game_object().get_component<LevelListTabs>();
-  bar->lowerBar_Buttons = build_home_tabs(root);
+  lower_bar = build_lower_bar(root);
+  bar->lowerBar_Buttons = &lower_bar.items->game_object();
 
   auto* screen = kit::element(root, "LevelScreen", kit::fill());
   // The level's buttons and bar keep clear of notches and system bars; the scene shows behind.
@@ -225,13 +230,18 @@ void build_game_play_scene(engine::Scene&) {
 
   auto* camera = build_camera(e);
   PowerUpButtons power_up_buttons;
-  UIManagerTrove* bar = build_interface(e, power_up_buttons);
+  LowerBar lower_bar;
+  UIManagerTrove* bar = build_interface(e, power_up_buttons, lower_bar);
 
   GameObject* managers = e.create("GameManager");
   auto* gm = managers->add_component<GameManager>();
   managers->add_component<GameData>();
   managers->add_component<DailyRewardManager>();
   build_timed_systems(*bar->HomeUIPanels, *bar, *managers);
+  storeScript* store = build_store(*bar->HomeUIPanels, *bar, *managers);
+  settingsPanelScript* settings = build_home_settings(bar->game_object(), *bar->HomeUIPanels);
+  build_main_menu({.canvas = &bar->game_object(), .home = bar->HomeUIPanels.get(), .managers = managers, .bar = bar,
+                   .lowerBar = lower_bar, .store = store, .settings = settings->game_object().find("SettingsPanel")});
   managers->add_component<DailyNotification>();
   gm->levelCompleteManager = managers->add_component<LevelCompleteManager>();
   build_level_end({&bar->game_object(), bar->HomeUIPanels.get(), bar->game_object().find("LevelScreen"),

@@ -10,7 +10,6 @@
 #include "engine/ui/layout_group.hpp"
 #include "engine/ui/rect_mask.hpp"
 #include "engine/ui/scroll_rect.hpp"
-#include "game/modes/challenge/challenge_screen.hpp"
 #include "game/modes/content_view_handler_script.hpp"
 #include "game/modes/home_currency_header.hpp"
 #include "game/modes/level_catalogue.hpp"
@@ -19,6 +18,7 @@
 #include "game/modes/level_manager_word_mode.hpp"
 #include "game/modes/level_progress_bar.hpp"
 #include "game/modes/level_selection_script.hpp"
+#include "game/modes/main_menu_script.hpp"
 #include "game/modes/word_level_selection_script.hpp"
 #include "game/scenes/kit/kit.hpp"
 
@@ -33,14 +33,13 @@ constexpr engine::Vec2 card_size{960, 210};
 // The play button, the completion badge and the lock share the card's right end.
 constexpr kit::Place play_place{.anchor = kit::at::right, .size = {150, 150}, .position = {-100, 0}};
 
-constexpr float header_height = 170;
-
 void build_header(GameObject& home) {
   auto* bar = kit::row(home, "CurrencyHeader",
-                       {.place = {.anchor = kit::at::top, .size = {kit::screen.x, header_height}, .pivot = kit::at::top},
-                        .spacing = 40,
+                       {.place = {.anchor = kit::at::top, .size = {kit::screen.x, home_header_height}, .pivot = kit::at::top},
+                        .spacing = 24,
                         .backing = kit::theme::night,
                         .backing_sprite = kit::theme::art::flat});
+  kit::span_width(*bar);
   auto* header = bar->game_object().add_component<HomeCurrencyHeader>();
   header->coinsText = kit::chip(bar->game_object(), "Coins", {.icon = "emoji_coin"}).value;
   header->ticketsText = kit::chip(bar->game_object(), "Tickets", {.icon = "ui_ticket"}).value;
@@ -126,37 +125,6 @@ LevelCardInfo* build_card(GameObject& content, const CatalogueLevel& level, int 
 
 }  // namespace
 
-GameObject* build_home_tabs(GameObject& canvas) {
-  auto* strip = kit::row(canvas, "lowerBar_Buttons",
-                         {.place = {.anchor = kit::at::bottom, .size = {kit::screen.x, home_tabs_height}, .pivot = kit::at::bottom},
-                          .spacing = 16,
-                          .backing = kit::theme::night,
-                          .backing_sprite = kit::theme::art::flat});
-  struct TabLook {
-    const char* name;
-    const char* icon;
-    const char* caption;
-  };
-  for (const auto& [name, icon, caption] : {TabLook{"shopButton", "emoji_money_bag", "Shop"},
-                                            TabLook{"homeButton", "emoji_house", "Home"},
-                                            TabLook{"challengeModeButton", "emoji_target", "Challenge"},
-                                            TabLook{"eventsButton", "emoji_party_popper", "Events"}}) {
-    const bool home = std::string(name) == "homeButton";
-    const bool challenge = std::string(name) == "challengeModeButton";
-    engine::Ref<GameObject> root(&canvas);
-    std::function<void()> open_challenges = [root] {
-      GameObject* screen = root ? root->find("HomeUIPanels/ChallengeScreen") : nullptr;
-      if (auto* challenges = screen ? screen->get_component<ChallengeScreen>() : nullptr) challenges->toggle();
-    };
-    auto* button = kit::tab(strip->game_object(), name,
-                            {.icon = icon, .caption = caption, .selected = home,
-                             .on_click = challenge ? open_challenges : std::function<void()>()});
-    // The home tab is where the player already is: it shows as selected and does nothing.
-    button->interactable = home || challenge;
-  }
-  return &strip->game_object();
-}
-
 namespace {
 
 constexpr float tabs_height = 130;
@@ -199,11 +167,12 @@ void build_word_list(ui::RectTransform& view, ui::RectTransform& content, const 
 // The tab strip under the balances: each tab a pressable button over its selected-look twin.
 void build_list_tabs(GameObject& home, LevelListTabs& tabs) {
   auto* strip = kit::panel(home, "LevelTabs",
-                           {.place = {.anchor = kit::at::top, .size = {kit::screen.x, tabs_height}, .position = {0, -header_height},
+                           {.place = {.anchor = kit::at::top, .size = {kit::screen.x, tabs_height}, .position = {0, -home_header_height},
                                       .pivot = kit::at::top},
                             .color = kit::theme::night,
                             .sprite = kit::theme::art::flat,
                             .catches_taps = false});
+  kit::span_width(*strip);
   engine::Ref<LevelListTabs> ref(&tabs);
   const auto place = [](float x) { return kit::Place{.anchor = kit::at::centre, .size = {440, 110}, .position = {x, 0}}; };
   const auto pair = [&](const char* name, float x, const char* icon, const char* caption, std::function<void()> open) {
@@ -213,7 +182,9 @@ void build_list_tabs(GameObject& home, LevelListTabs& tabs) {
     return std::pair<GameObject*, GameObject*>{&pressable->game_object(), &dummy->game_object()};
   };
   std::tie(tabs.NormalLevelsBtn, tabs.NormalLevelsBtnDummy) =
-      pair("NormalLevelsBtn", -235, "emoji_house", "Levels", [ref] { if (ref) ref->openLevelSelection(); });
+      pair("NormalLevelsBtn", -235, "emoji_house", "Levels", [] {
+        if (auto* menu = mainMenuScript::instance.get()) menu->openLevelSelection();
+      });
   std::tie(tabs.WordLevelsBtn, tabs.WordLevelsBtnDummy) =
       pair("WordLevelsBtn", 235, "emoji_books", "Words", [ref] { if (ref) ref->Ch_SwitchToWordMode(); });
   tabs.NormalLevelsBtn->set_active(false);
@@ -228,7 +199,7 @@ LevelSelectionScript* build_home_screen(GameObject& home) {
   // The list fills the screen between the tabs and the tab bar.
   auto* view = kit::element(home, "LevelList", kit::fill());
   view->set_offset_min({0, home_tabs_height});
-  view->set_offset_max({0, -header_height - tabs_height});
+  view->set_offset_max({0, -home_header_height - tabs_height});
   view->game_object().add_component<ui::RectMask>();
   auto* scroll = view->game_object().add_component<ui::ScrollRect>();
   scroll->horizontal = false;

@@ -1,6 +1,6 @@
 #pragma once
-// The home screen of the "GamePlay" scene: the currency header, the level page with its regular
-// and word tabs, and the tab bar under them.
+// The home screen of the "GamePlay" scene: the currency header and the level page with its
+// regular and word tabs.
 
 namespace engine {
 class GameObject;
@@ -12,8 +12,7 @@ class LevelSelectionScript;
 // one card per word level in catalogue order.
 LevelSelectionScript* build_home_screen(engine::GameObject& home);
 
-// The tab bar along the lower edge: shop, home, challenge and events, with home selected. The
-// challenge tab opens and closes the challenge screen; shop and events show but cannot be
-// pressed until their screens are built.
+// The lower bar's height (see lower_bar_builder.hpp); the home panels stand on it.
 inline constexpr float home_tabs_height = 180;
-engine::GameObject* build_home_tabs(engine::GameObject& canvas);
+// The balances along the upper edge; the home panels fill the screen between the two.
+inline constexpr float home_header_height = 170;

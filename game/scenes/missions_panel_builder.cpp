@@ -3,6 +3,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/ui/layout_element.hpp"
 #include "game/core/service_calls.hpp"
+#include "game/modes/main_menu_script.hpp"
 #include "game/rewards/daily_reward_manager.hpp"
 #include "game/rewards/daily_task_definer_sc.hpp"
 #include "game/rewards/day_counters.hpp"
@@ -92,14 +93,19 @@ void build_main_bar(GameObject& panel, DailyRewardManager& missions) {
   }
 }
 
-void build_locked_card(GameObject& canvas, DailyRewardManager& missions) {
+// Leaving the missions, locked or not, goes back to the level list they were opened over.
+void back_to_the_list() {
+  if (auto* menu = mainMenuScript::instance.get()) menu->openLevelSelection();
+}
+
+void build_locked_card(GameObject& canvas) {
   auto* layer = kit::backdrop(canvas, "DailyMissionsLocked");
   auto popup = kit::popup(layer->game_object(), "LockedInfoPanel",
                           {.place = {.size = {860, 760}}, .title = "Daily Missions",
-                           .actions = {{"OkButton", "OK", [self = engine::Ref<DailyRewardManager>(&missions)] { if (self) self->ClosePanel(); }, kit::theme::go}}});
+                           // Written afresh at each opening; given here so the card keeps its lines clear of the lock.
+                           .body = "Complete the levels to unlock daily missions",
+                           .actions = {{"OkButton", "OK", back_to_the_list, kit::theme::go}}});
   kit::picture(popup.content->game_object(), "Lock", {.place = kit::fill(40), .sprite = "ui_lock"});
-  missions.lockedInfoPanel = &layer->game_object();
-  missions.lockedInfoText = popup.body;
   layer->game_object().set_active(false);
 }
 
@@ -128,16 +134,13 @@ void build_missions_panel(GameObject& canvas, GameObject& buttons, DailyRewardMa
   missions.rowTemplate = engine::Prefab([](engine::Engine&, GameObject* parent) { return build_mission_row(*parent); });
   kit::icon_button(card, "CloseButton",
                    {.place = {.anchor = kit::at::top_right, .size = {110, 110}, .position = {-30, -30}},
-                    .icon = "ui_cross", .face = kit::theme::alert, .on_click = [self = engine::Ref<DailyRewardManager>(&missions)] { if (self) self->ClosePanel(); }});
-  missions.missionPanel = &layer->game_object();
+                    .icon = "ui_cross", .face = kit::theme::alert, .on_click = back_to_the_list});
   layer->game_object().set_active(false);
-  build_locked_card(canvas, missions);
+  build_locked_card(canvas);
 
   auto button = kit::icon_button(buttons, "DailyMissionButton",
                                  {.place = {.size = {kit::round_button_size, kit::round_button_size}},
-                                  .icon = "emoji_trophy", .caption = "Missions", .show_badge = true,
-                                  .on_click = [self = engine::Ref<DailyRewardManager>(&missions)] { if (self) self->OpenPanel(); }});
-  if (button.count) button.count->text = "!";
-  missions.missionMarker = button.badge;
+                                  .icon = "emoji_trophy", .caption = "Missions",
+                                  .on_click = [] { if (auto* menu = mainMenuScript::instance.get()) menu->open_Daily_Task_Pannel(); }});
   button.button->game_object().set_active(service_calls::tuning::DailyMissionButtonEnabled());
 }

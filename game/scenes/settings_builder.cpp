@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
+#include "game/modes/main_menu_script.hpp"
 #include "game/scenes/kit/kit.hpp"
 #include "game/shell/settings_panel_script.hpp"
 
@@ -61,12 +62,11 @@ Switch build_switch_line(GameObject& list, const std::string& name, const char* 
 
 settingsPanelScript* build_settings_panel(GameObject& host) {
   // The script lives on the host, so it starts with the screen; the panel itself starts hidden.
+  // It takes the whole screen while it shows, the home screen hidden behind it.
   auto* panel = host.add_component<settingsPanelScript>();
-  auto* layer = kit::backdrop(host, "SettingsPanel");
+  auto* layer = kit::backdrop(host, "SettingsPanel", {.color = kit::theme::sky});
   GameObject& root = layer->game_object();
   root.set_active(false);
-  panel->panel = &root;
-  panel->mainMenuObject = &host;
 
   auto card = kit::popup(root, "Card",
                          {.place = {.size = settings_card_size},
@@ -94,16 +94,15 @@ settingsPanelScript* build_settings_panel(GameObject& host) {
   return panel;
 }
 
-settingsPanelScript* build_home_settings(GameObject& home) {
-  settingsPanelScript* panel = build_settings_panel(home);
-  engine::Ref<settingsPanelScript> ref(panel);
+settingsPanelScript* build_home_settings(GameObject& canvas, GameObject& home) {
+  settingsPanelScript* panel = build_settings_panel(canvas);
   GameObject* header = home.find("CurrencyHeader");
   kit::icon_button(header ? *header : home, "SettingsButton",
                    {.place = {.size = {130, 130}},
                     .icon = "ui_wheel",
                     .face = kit::theme::secondary,
-                    .on_click = [ref] {
-                      if (ref) ref->open();
+                    .on_click = [] {
+                      if (auto* menu = mainMenuScript::instance.get()) menu->settingsPressed();
                     }});
   return panel;
 }

@@ -7,8 +7,9 @@ class GameObject;
 }
 class settingsPanelScript;
 
-// Builds the panel, hidden, over `host`, and its script on `host`; leaving it shows `host` again.
+// Builds the panel, hidden, over `host`, and its script on `host`.
 settingsPanelScript* build_settings_panel(engine::GameObject& host);
 
-// Adds the settings button to the home screen's balances strip and the panel it opens.
-settingsPanelScript* build_home_settings(engine::GameObject& home);
+// Adds the settings button to the home screen's balances strip and the panel it opens over the
+// whole of `canvas`; the main menu switches between the two.
+settingsPanelScript* build_home_settings(engine::GameObject& canvas, engine::GameObject& home);

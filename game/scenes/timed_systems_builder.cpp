@@ -77,6 +77,7 @@ void build_timed_systems(engine::GameObject& home, UIManagerTrove& bar, engine::
                           .spacing = 60,
                           .backing = kit::theme::night,
                           .backing_sprite = kit::theme::art::flat});
+  kit::span_width(*strip);
   build_chest_slots(home, home_tabs_height + timed_strip_height);
   // The strips lie over the foot of the level list; the list's end scrolls clear of them.
   if (auto* content = home.find("LevelList/Content"))

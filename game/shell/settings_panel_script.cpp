@@ -6,6 +6,7 @@
 #include "engine/device/application.hpp"
 #include "game/core/player_pref_keys.hpp"
 #include "game/core/prefs.hpp"
+#include "game/modes/main_menu_script.hpp"
 #include "game/shell/show_optional.hpp"
 #include "game/shell/sounds_manager.hpp"
 
@@ -63,9 +64,6 @@ void settingsPanelScript::rateUS() {
   app.open_url(storePageAddress + app.identifier);
 }
 
-void settingsPanelScript::open() { show_optional(panel, true); }
-
 void settingsPanelScript::backBtn() {
-  show_optional(panel, false);
-  show_optional(mainMenuObject, true);
+  if (auto* menu = mainMenuScript::instance.get()) menu->exitSettingsBtn();
 }

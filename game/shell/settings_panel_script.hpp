@@ -21,16 +21,10 @@ class settingsPanelScript : public engine::Component {
   bool sound = false;
   bool vibration = false;
   engine::Ref<engine::GameObject> soundOnGO, soundOffGO, vibrationOnGO, vibrationOffGO;
-  // The panel itself, shown over the screen it opens from and hidden again when left.
-  engine::Ref<engine::GameObject> panel;
-  // The screen the panel opens over, shown again when the player leaves it.
-  engine::Ref<engine::GameObject> mainMenuObject;
-
-  void open();
-
   void soundManagerFunction();
   void vibrationManagerFunction();
   void rateUS();
+  // Leaves the panel through the main menu, which shows the home screen again.
   void backBtn();
 
  protected:

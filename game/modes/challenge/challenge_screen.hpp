@@ -1,6 +1,6 @@
 #pragma once
 // The challenge screen on the home screen: the special and hard level buttons behind their two
-// tabs. Whatever hosts the screen opens and closes it; it opens on the special tab.
+// tabs. The main menu shows and hides it, on its special tab.
 
 #include <vector>
 
@@ -14,9 +14,4 @@ class ChallengeScreen : public engine::Component {
   engine::Ref<ChallengeTabs> tabs;
   // Button i starts level i of its mode.
   std::vector<engine::Ref<Ch_Button>> specialButtons, hardButtons;
-
-  void open();
-  void close();
-  void toggle();
-  bool is_open() const;
 };

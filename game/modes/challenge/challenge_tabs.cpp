@@ -4,16 +4,18 @@
 #include "game/core/player_pref_keys.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/service_calls.hpp"
+#include "game/modes/dot_system.hpp"
 #include "game/play/ui_manager_trove.hpp"
 
 namespace {
 
 // The first opening of a tab after the first level is done clears that mode's marker.
-void note_first_opening(const char* key, const char* marker) {
+template <void (DotSystem::*refresh_marker)()>
+void note_first_opening(const char* key) {
   if (prefs::get_int(progress_keys::completed(0), 0) != 1 || prefs::get_int(key, 0) != 0) return;
   prefs::set_int(key, 1);
   prefs::save();
-  engine::log::info(marker);
+  DotSystem::refresh_live<refresh_marker>();
 }
 
 }  // namespace
@@ -30,12 +32,12 @@ void ChallengeTabs::show_tab(bool special) {
 
 void ChallengeTabs::Ch_SwitchToSpecial() {
   show_tab(true);
-  note_first_opening("istTimeOpened", "DotSystem.DotSystemfor_ChalangeMode");
+  note_first_opening<&DotSystem::DotSystemfor_ChalangeMode>("istTimeOpened");
   service_calls::log_event("Mode_CHSP");
 }
 
 void ChallengeTabs::Ch_SwitchToHard() {
   show_tab(false);
-  note_first_opening("HardOpened", "DotSystem.DotSystemfor_Hard_ChalangeMode");
+  note_first_opening<&DotSystem::DotSystemfor_Hard_ChalangeMode>("HardOpened");
   service_calls::log_event("Mode_CHHR");
 }

@@ -117,6 +117,16 @@ ui::Button* tab(GameObject& parent, const std::string& name, const TabDef& def) 
   return pressable;
 }
 
+GameObject* marker(GameObject& parent, float side) {
+  auto* dot = panel(parent, "Marker",
+                    {.place = {.anchor = at::top_right, .size = {side, side}, .position = {-side * 0.3f, -side * 0.3f}},
+                     .color = theme::alert, .sprite = theme::art::circle, .catches_taps = false});
+  label(dot->game_object(), "Count", {.place = fill(4), .text = "!", .font_size = theme::caption_size,
+                                      .color = engine::Color::white(), .bold = true, .shrink_to_fit = true});
+  dot->game_object().set_active(false);
+  return &dot->game_object();
+}
+
 Bar progress_bar(GameObject& parent, const std::string& name, const BarDef& def) {
   Bar bar;
   bar.track = panel(parent, name, {.place = def.place, .color = def.track, .sprite = theme::art::bar,

@@ -64,6 +64,10 @@ struct TabDef {
 };
 engine::ui::Button* tab(engine::GameObject& parent, const std::string& name, const TabDef& def);
 
+// The red dot with "!" in a piece's upper corner that tells of something new there; it starts
+// hidden, for whoever watches its condition to show.
+engine::GameObject* marker(engine::GameObject& parent, float side = 60);
+
 // A capsule track with a fill that grows from its left end, and optionally a text over both.
 struct BarDef {
   Place place{.size = {500, 40}};

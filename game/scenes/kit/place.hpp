@@ -42,6 +42,14 @@ inline constexpr engine::Vec2 screen = engine::ui::Canvas::default_reference_res
 // The whole of the parent, or the parent less a margin.
 inline Place fill(float inset = 0) { return Place{.stretch = true, .inset = inset}; }
 
+// Makes a strip placed along the parent's upper or lower edge take the parent's whole width, so
+// screens wider than the reference have no gaps at its ends.
+inline void span_width(engine::ui::RectTransform& strip) {
+  strip.anchor_min.x = 0;
+  strip.anchor_max.x = 1;
+  strip.size_delta.x = 0;
+}
+
 // A new element under `parent` placed as `place` says.
 engine::ui::RectTransform* element(engine::GameObject& parent, const std::string& name, const Place& place = {});
 

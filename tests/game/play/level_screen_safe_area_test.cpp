@@ -4,17 +4,12 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/play/ui_manager.hpp"
 #include "tests/game/support/game_fixture.hpp"
+#include "tests/game/support/screen_rects.hpp"
 
 namespace game_test {
 namespace {
 
 class NotchedPhoneTest : public GameTest {};
-
-bool inside(const engine::Rect& inner, const engine::Rect& outer) {
-  constexpr float slack = 0.5f;
-  return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.x + inner.w <= outer.x + outer.w + slack &&
-         inner.y + inner.h <= outer.y + outer.h + slack;
-}
 
 TEST_F(NotchedPhoneTest, TheLevelScreenAndItsHeadersStayInsideTheSafeArea) {
   // 1080 × 2400 with 120 pixels of notch at the top and 60 of gesture bar at the bottom.

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/device/random.hpp"
+#include "game/modes/main_menu_script.hpp"
 #include "game/rewards/daily_reward_manager.hpp"
 #include "tests/game/rewards/timed_fixture.hpp"
 
@@ -176,16 +177,17 @@ TEST_F(DailyMissionsTest, ThePanelStaysLockedUntilTheRemoteLevelIsReached) {
   auto* panel = engine.create("Panel");
   auto* locked = engine.create("Locked");
   auto* text = engine.create("Text")->add_component<engine::ui::Text>();
-  missions->missionPanel = panel;
-  missions->lockedInfoPanel = locked;
-  missions->lockedInfoText = text;
+  auto* menu = engine.create("Menu")->add_component<mainMenuScript>();
+  menu->DailyTaskPanel = panel;
+  menu->DailyTaskLockedInfoPanel = locked;
+  menu->DailyTaskLocked_text = text;
   struct Case {
     int unlocked;
     bool open;
   };
   for (const auto& c : {Case{0, false}, Case{1, true}, Case{5, true}}) {
     store().set_int("Level_Unlocked_", c.unlocked);
-    missions->OpenPanel();
+    menu->open_Daily_Task_Pannel();
     EXPECT_EQ(panel->active_self(), c.open) << c.unlocked;
     EXPECT_EQ(locked->active_self(), !c.open) << c.unlocked;
   }
