@@ -240,12 +240,17 @@ void DailyRewardManager::ResetMissions() {
 
 void DailyRewardManager::GoNow() { ClosePanel(); }
 
+std::string DailyRewardManager::LockedMessage() {
+  return "Complete " + std::to_string(service_calls::tuning::LevelToUnlockDailyMission()) +
+         " levels to unlock daily missions";
+}
+
 void DailyRewardManager::OpenPanel() {
   const int unlocked = prefs::get_int(PlayerPrefKeys::levelUnlocked);
   engine::log::info("Unlocked level are " + std::to_string(unlocked));
   const int needed = service_calls::tuning::LevelToUnlockDailyMission();
   const bool locked = unlocked + 1 < needed;
-  if (lockedInfoText) lockedInfoText->text = "Complete " + std::to_string(needed) + " levels to unlock daily missions";
+  if (lockedInfoText) lockedInfoText->text = LockedMessage();
   if (lockedInfoPanel) lockedInfoPanel->set_active(locked);
   if (missionPanel) missionPanel->set_active(!locked);
   if (!locked) StartupData();

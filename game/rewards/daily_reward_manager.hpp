@@ -72,6 +72,8 @@ class DailyRewardManager : public engine::Component {
   // The home button: the panel, or the locked card below the level that unlocks it.
   void OpenPanel();
   void ClosePanel();
+  // What the locked card says: the number of levels comes from tuning.
+  static std::string LockedMessage();
   // A row's claim button. A mission pays into the bar once however often it is pressed.
   void Claim(int slot);
 

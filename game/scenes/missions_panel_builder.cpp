@@ -95,7 +95,8 @@ void build_main_bar(GameObject& panel, DailyRewardManager& missions) {
 void build_locked_card(GameObject& canvas, DailyRewardManager& missions) {
   auto* layer = kit::backdrop(canvas, "DailyMissionsLocked");
   auto popup = kit::popup(layer->game_object(), "LockedInfoPanel",
-                          {.place = {.size = {860, 760}}, .title = "Daily Missions",
+                          // The message is named from the start so the lock above keeps clear of it.
+                          {.place = {.size = {860, 760}}, .title = "Daily Missions", .body = DailyRewardManager::LockedMessage(),
                            .actions = {{"OkButton", "OK", [self = engine::Ref<DailyRewardManager>(&missions)] { if (self) self->ClosePanel(); }, kit::theme::go}}});
   kit::picture(popup.content->game_object(), "Lock", {.place = kit::fill(40), .sprite = "ui_lock"});
   missions.lockedInfoPanel = &layer->game_object();
