@@ -1,6 +1,9 @@
-// Scenario commands of the simulated ad networks: the full-screen test ad and what each network holds.
+// Scenario commands of the simulated ad networks: how each network behaves, the full-screen test
+// ad and what each network holds.
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "backends/headless/scenario_runner.hpp"
 #include "engine/core/engine.hpp"
@@ -10,6 +13,12 @@ namespace automation {
 
 void ScenarioRunner::register_ad_commands() {
   auto probes = [this]() -> engine::Probes& { return host_.engine().service<engine::Probes>(); };
+  commands_["ads"] = [this, probes](const Command& c) {
+    auto& probe = probes().set_ad_behaviour;
+    const std::vector<std::string> setting(c.args.begin() + 1, c.args.end());
+    const std::string error = probe ? probe(c.args[0], setting) : "ads are not available";
+    if (!error.empty()) fail(c, error);
+  };
   commands_["ad"] = [this, probes](const Command& c) {
     auto& probe = probes().ad_action;
     const std::string error = probe ? probe(c.args[0]) : "ads are not available";

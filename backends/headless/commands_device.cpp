@@ -42,11 +42,6 @@ void ScenarioRunner::register_device_commands() {
         probe ? probe(c.args[0], c.args[1], c.args[2]) : "remote configuration is not available";
     if (!error.empty()) fail(c, error);
   };
-  commands_["ads"] = [this](const Command& c) {
-    auto& probe = host_.engine().service<engine::Probes>().set_ad_fill;
-    const std::string error = probe ? probe(c.args[0], c.args[2] == "on") : "ads are not available";
-    if (!error.empty()) fail(c, error);
-  };
   commands_["review"] = [this](const Command& c) {
     auto& probe = host_.engine().service<engine::Probes>().review_answer;
     const std::string error = probe ? probe(c.args[1]) : "the review sheet is not available";

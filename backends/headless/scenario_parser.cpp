@@ -93,6 +93,20 @@ std::string want(std::size_t n_min, std::size_t n_max, std::size_t got, const st
   return {};
 }
 
+// ads NETWORK fill on|off | fail-show on|off | latency SECONDS | revenue FORMAT VALUE
+std::string ads_setting_error(const std::vector<std::string>& a) {
+  const std::string usage =
+      "ads takes NETWORK fill on|off, fail-show on|off, latency SECONDS or revenue FORMAT VALUE";
+  if (a.size() < 3) return usage;
+  const std::string& what = a[1];
+  if ((what == "fill" || what == "fail-show") && a.size() == 3)
+    return a[2] == "on" || a[2] == "off" ? "" : usage;
+  if (what == "latency" && a.size() == 3) return is_seconds(a[2]) ? "" : "ads latency takes SECONDS";
+  // Revenue per impression in US dollars; a thousand dollars is far past any real one.
+  if (what == "revenue" && a.size() == 4) return in_range(a[3], 0, 1000) ? "" : "ads revenue takes FORMAT DOLLARS";
+  return usage;
+}
+
 const std::set<std::string> kKeys = [] {
   std::set<std::string> keys{"Escape", "Return", "Space"};
   for (char c = 'A'; c <= 'Z'; ++c) keys.insert(std::string(1, c));
@@ -231,11 +245,10 @@ ParseResult parse_line(std::string_view text, int line_number) {
     e = want(3, 3, n, name);
     if (e.empty() && a[0] != "firebase" && a[0] != "bytebrew") e = "remote takes firebase|bytebrew KEY VALUE";
   } else if (name == "ads") {
-    e = want(3, 3, n, name);
-    if (e.empty() && (a[1] != "fill" || (a[2] != "on" && a[2] != "off"))) e = "ads takes NETWORK fill on|off";
+    e = ads_setting_error(a);
   } else if (name == "ad") {
     e = want(1, 1, n, name);
-    if (e.empty() && a[0] != "finish" && a[0] != "close") e = "ad takes finish|close";
+    if (e.empty() && a[0] != "finish" && a[0] != "close" && a[0] != "click") e = "ad takes finish|close|click";
   } else if (name == "set-pref") {
     e = want(2, 3, n, name);
     if (e.empty() && n == 3 && a[2] != "int" && a[2] != "float" && a[2] != "text")

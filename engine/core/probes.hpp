@@ -30,7 +30,9 @@ struct Probes {
   // Returns an error text, empty on success.
   std::function<std::string(const std::string& service, const std::string& key, const std::string& value)>
       set_remote;
-  std::function<std::string(const std::string& network, bool fill)> set_ad_fill;
+  // The simulated network's behaviour: "fill on|off", "fail-show on|off", "latency SECONDS",
+  // "revenue FORMAT VALUE".
+  std::function<std::string(const std::string& network, const std::vector<std::string>& setting)> set_ad_behaviour;
   // The test ad on screen: "finish" runs it to its end, "close" closes it at once.
   std::function<std::string(const std::string& action)> ad_action;
   std::function<bool()> ad_showing;

@@ -288,8 +288,10 @@ void DeviceProfile::set_battery(int percent, bool charging) {
   changed.invoke("battery");
 }
 
-void DeviceProfile::set_ad_fill(const std::string& network, bool fill) {
-  object_at(object_at(document_, "ads"), network)["fill"] = fill;
+void DeviceProfile::set_ad_fill(const std::string& network, bool fill) { set_ad_setting(network, "fill", fill); }
+
+void DeviceProfile::set_ad_setting(const std::string& network, const std::string& key, nlohmann::json value) {
+  object_at(object_at(document_, "ads"), network)[key] = std::move(value);
   changed.invoke("ads");
 }
 

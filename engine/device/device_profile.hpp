@@ -65,6 +65,8 @@ class DeviceProfile {
   void set_free_memory_mb(int mb);
   void set_battery(int percent, bool charging);
   void set_ad_fill(const std::string& network, bool fill);
+  // Any other behaviour of a simulated ad network: ads.NETWORK.KEY = value.
+  void set_ad_setting(const std::string& network, const std::string& key, nlohmann::json value);
   // Networks fill unless the profile says otherwise.
   bool ad_fill(const std::string& network) const;
   // Served by the next fetch: it also drops the service's cache on the device.

@@ -1,50 +1,118 @@
 #include "game/ads/admob_rv_inter.hpp"
 
+#include <fmt/format.h>
+
 #include "engine/core/engine.hpp"
+#include "game/ads/ad_data.hpp"
+#include "game/services/orvanta_apps_flyer.hpp"
 #include "sdk/ads/interstitial_units.hpp"
 #include "sdk/core/main_thread_queue.hpp"
 
+using ad_data::Format;
+using ad_data::Status;
+
 AdmobRVInter& AdmobRVInter::Instance() { return engine::current_engine().service<AdmobRVInter>(); }
 
-void AdmobRVInter::loadRVInter() {
-  engine_.service<sdk::InterstitialUnits>().admob_rewarded_interstitial.load();
+sdk::InterstitialAdUnit& AdmobRVInter::unit() {
+  return engine_.service<sdk::InterstitialUnits>().admob_rewarded_interstitial;
+}
+
+void AdmobRVInter::log(const std::string& msg) { Orvanta::Instance().log(msg); }
+
+void AdmobRVInter::loadAdmobRVInter() {
+  if (FirebaseManager::Instance().isQualityPoor() || CurrentlyTheAdIsBeingLoaded) return;
+  CurrentlyTheAdIsBeingLoaded = true;
+  ad_data::admob(Status::AdRequest, Format::RewardedInterestitial);
+  unit().discard();
+  unit().load({.loaded = [this](const std::string& source) {
+                 log("Rewarded interstitial ad loaded with response : " + source);
+               },
+               .failed = [this](const std::string& error) {
+                 log("rewarded interstitial ad failed to load an ad with error : " + error);
+                 CurrentlyTheAdIsBeingLoaded = false;
+               }});
+}
+
+void AdmobRVInter::invokeLoadAd() {
+  backOff.retry([this] { loadAdmobRVInter(); });
+}
+
+bool AdmobRVInter::isRewardedIntertitialAvailable() const {
+  return engine_.service<sdk::InterstitialUnits>().admob_rewarded_interstitial.is_ready();
 }
 
 bool AdmobRVInter::showAdmobRVInter(Orvanta::Placeholders, Callback rewardedAdCompleted,
                                     Callback rewardedFailedCallback) {
-  completed_ = std::move(rewardedAdCompleted);
-  failed_ = std::move(rewardedFailedCallback);
-  rewarded_ = false;
-  sdk::InterstitialAdUnit& unit = engine_.service<sdk::InterstitialUnits>().admob_rewarded_interstitial;
-  Orvanta& framework = Orvanta::Instance();
-  if (!unit.is_ready()) {
-    framework.log(
-        "Admob RV Inter Failed to Show. Either it is Null of is not Able to Show. Trying to Load Again.");
-    serve_next_frame(false);
-    loadRVInter();
+  rvCompletedCallBack = std::move(rewardedAdCompleted);
+  rvFailedCallBack = std::move(rewardedFailedCallback);
+  if (!unit().is_ready()) {
+    log("Admob RV Inter Failed to Show. Either it is Null of is not Able to Show. Trying to Load Again.");
+    adFailed = true;
+    serve_next_frame();
+    invokeLoadCall = true;
+    ad_data::admob(Status::AdFailedToShow, Format::RewardedInterestitial);
     return false;
   }
-  framework.pauseOpenAdsTemporarily();
-  sdk::InterstitialShowCallbacks callbacks;
-  callbacks.rewarded = [this] { rewarded_ = true; };
-  callbacks.closed = [this] {
-    if (Orvanta* o = Orvanta::instance_or_null()) o->enableOpenAdsWhichWereTemporarilyPaused();
-    serve_next_frame(rewarded_);
-    loadRVInter();
-  };
-  callbacks.failed_to_display = [this](const std::string&) {
-    if (Orvanta* o = Orvanta::instance_or_null()) o->enableOpenAdsWhichWereTemporarilyPaused();
-    serve_next_frame(false);
-    loadRVInter();
-  };
-  unit.show(std::move(callbacks));
+  adRewarded = false;
+  RegisterEventHandlers(unit());
   return true;
 }
 
-void AdmobRVInter::serve_next_frame(bool rewarded) {
-  engine_.service<sdk::MainThreadQueue>().post_after(0, [this, rewarded] {
-    rewarded_ = false;
-    const Callback& due = rewarded ? completed_ : failed_;
-    if (due) due();
+void AdmobRVInter::RegisterEventHandlers(sdk::InterstitialAdUnit& ad) {
+  sdk::InterstitialShowCallbacks on;
+  on.displayed = [this] {
+    CurrentlyTheAdIsBeingLoaded = false;
+    Orvanta::Instance().pauseOpenAdsTemporarily();
+    log("Admob Rewarded interstitial ad recorded an impression.");
+  };
+  on.paid = [this](double revenue) {
+    const sdk::AdMobPaidValue value = ad_data::admob_paid_value(revenue);
+    log(fmt::format("Rewarded interstitial ad paid {0} {1}.", value.value_micros / 1'000'000, value.currency_code));
+    Orvanta_AppsFlyer::Instance().trackAdmobRevenue(value, Format::RewardedInterestitial);
+    ad_data::admob(Status::AdPaid, Format::RewardedInterestitial, value);
+  };
+  on.clicked = [this] {
+    log("Rewarded interstitial ad was clicked.");
+    ad_data::admob(Status::AdClick, Format::RewardedInterestitial);
+  };
+  // The reward notification handed over with the show.
+  on.rewarded = [this] { adRewarded = true; };
+  on.closed = [this] {
+    Orvanta::Instance().enableOpenAdsWhichWereTemporarilyPaused();
+    log("Rewarded interstitial ad full screen content closed.");
+    if (adRewarded) {
+      adRewarded = false;
+      adCompleted = true;
+    } else {
+      adFailed = true;
+    }
+    CurrentlyTheAdIsBeingLoaded = false;
+    invokeLoadCall = true;
+    serve_next_frame();
+  };
+  on.failed_to_display = [this](const std::string& error) {
+    CurrentlyTheAdIsBeingLoaded = false;
+    adFailed = true;
+    log("Rewarded interstitial ad failed to open full screen content with error : " + error);
+    invokeLoadCall = true;
+    serve_next_frame();
+  };
+  ad.show(std::move(on), std::string(member_name(Orvanta::Instance().Placeholder_RVInter)));
+}
+
+void AdmobRVInter::serve_next_frame() {
+  engine_.service<sdk::MainThreadQueue>().post_after(0, [this] {
+    if (adCompleted) {
+      adCompleted = false;
+      if (rvCompletedCallBack) rvCompletedCallBack();
+    }
+    if (adFailed) {
+      adFailed = false;
+      if (rvFailedCallBack) rvFailedCallBack();
+    }
+    if (invokeLoadCall) {
+      invokeLoadCall = false;
+      invokeLoadAd();
+    }
   });
 }

@@ -4,56 +4,64 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/device/wall_clock.hpp"
+#include "game/ads/ad_data.hpp"
 #include "game/ads/placeholder_reader.hpp"
 #include "sdk/ads/interstitial_units.hpp"
-#include "sdk/core/main_thread_queue.hpp"
+
+using ad_data::Format;
+using ad_data::Status;
 
 InterestitialsManager& InterestitialsManager::Instance() {
   return engine::current_engine().service<InterestitialsManager>();
 }
+
+void InterestitialsManager::log(const std::string& msg) { Orvanta::Instance().log(msg); }
 
 bool InterestitialsManager::ShowInterestitial(Callback InterestitialAdClosedEvent) {
   Orvanta& framework = Orvanta::Instance();
   const std::string placement(member_name(framework.Placeholder_Inter));
   interTemp = PlaceholderReader::Instance().getPlceHolderObj(framework.Placeholder_Inter);
   if (!interTemp) {
-    framework.log("RV Json Object is Null. Check JSON");
+    log("RV Json Object is Null. Check JSON");
     return false;
   }
   const AdType& inter = interTemp->Inter;
   if (!inter.Enabled) {
-    framework.log("Inter are Disabled from Json for Placeholder: " + placement);
+    log("Inter are Disabled from Json for Placeholder: " + placement);
     return false;
   }
   if (framework.SDKsessionNumber < inter.StartFromSession) {
-    framework.log(fmt::format("Inters Cannot be Shown Due to Session Number. {}/{}", inter.StartFromSession,
-                              framework.SDKsessionNumber));
+    log(fmt::format("Inters Cannot be Shown Due to Session Number. {}/{}", inter.StartFromSession,
+                    framework.SDKsessionNumber));
     return false;
   }
-  if (InterestitialAdClosedEvent) pendingClosed_ = std::move(InterestitialAdClosedEvent);
+  if (InterestitialAdClosedEvent) InterAdClosedCallBack = std::move(InterestitialAdClosedEvent);
 
   auto& units = engine_.service<sdk::InterstitialUnits>();
   if (showDoubleAd || inter.Network == network_code::double_inter) {
     showDoubleAd = false;
     if (!units.max_double.is_ready()) {
-      framework.log("Double Ad is Not Loaded.");
+      log("Double Ad is Not Loaded.");
       return false;
     }
-    framework.log("Showing D Ad or Showing MID 3");
-    return show_on(units.max_double, Unit::MaxDouble);
+    log("Showing D Ad or Showing MID 3");
+    return show_max(units.max_double, framework.ApplovoinInterestitialUnitIDWithoutAdmob);
   }
   if (!cool_down_passed(framework)) {
-    framework.log("Cannot Show Ads because of time.");
+    log("Cannot Show Ads because of time.");
     return false;
   }
-  const bool admob = inter.Network == network_code::admob;
-  sdk::InterstitialAdUnit& unit = admob ? units.admob : units.max;
-  if (!unit.is_ready()) {
-    framework.log(admob ? "Admob Inter Ad Failed to Show." : "Max Inter Ad Failed to Show.");
-    requestInterstitialLoads();
-    return false;
+  if (inter.Network == network_code::admob) {
+    if (units.admob.is_ready()) return show_admob(units.admob);
+    log("Admob Inter Ad Failed to Show.");
+    ad_data::admob(Status::AdFailedToShow, Format::Interestitial);
+  } else {
+    if (units.max.is_ready()) return show_max(units.max, framework.ApplovoinInterestitialUnitID);
+    log("Max Inter Ad Failed to Show.");
+    ad_data::max(Status::AdFailedToShow, Format::Interestitial);
   }
-  return show_on(unit, admob ? Unit::Admob : Unit::Max);
+  loadInterestitials();
+  return false;
 }
 
 // Strictly greater: an ad asked for exactly at the end of the cool-down waits.
@@ -66,50 +74,11 @@ bool InterestitialsManager::cool_down_passed(Orvanta& framework) const {
   return passed;
 }
 
-bool InterestitialsManager::show_on(sdk::InterstitialAdUnit& unit, Unit which) {
-  Orvanta::Instance().pauseOpenAdsTemporarily();
-  sdk::InterstitialShowCallbacks callbacks;
-  callbacks.paid = [](double) {
-    if (Orvanta* framework = Orvanta::instance_or_null())
-      framework->lastAdShownTime = framework->engine().service<engine::WallClock>().now_utc();
-  };
-  callbacks.closed = [this, which] { on_closed(which); };
-  callbacks.failed_to_display = [](const std::string&) {
-    if (Orvanta* framework = Orvanta::instance_or_null())
-      framework->enableOpenAdsWhichWereTemporarilyPaused();
-  };
-  unit.show(std::move(callbacks));
-  return true;
-}
-
-void InterestitialsManager::on_closed(Unit which) {
-  Orvanta* framework = Orvanta::instance_or_null();
-  if (!framework) return;
-  framework->lastAdShownTime = engine_.service<engine::WallClock>().now_utc();
-  framework->enableOpenAdsWhichWereTemporarilyPaused();
-  // A second ad follows a first MAX one at a placement with double ads, never a double ad itself.
-  const bool double_follows = which == Unit::Max && interTemp && interTemp->Inter.DoubleAds;
-  auto run_pending = [this, double_follows] {
-    Callback closed = std::move(pendingClosed_);
-    pendingClosed_ = {};
-    if (closed) closed();
-    if (double_follows) {
-      showDoubleAd = true;
-      ShowInterestitial({});
-    }
-  };
-  // MAX reports the close as it happens; AdMob's close is served on the frame after it.
-  if (which != Unit::Admob)
-    run_pending();
-  else
-    engine_.service<sdk::MainThreadQueue>().post_after(0, run_pending);
-  requestInterstitialLoads();
-}
-
-void InterestitialsManager::requestInterstitialLoads() {
-  const PlaceholderReader& reader = PlaceholderReader::Instance();
+bool InterestitialsManager::isInterestitialReadyToShow(Orvanta::Placeholders placeholer, bool LoadNewInter) {
+  interTemp = PlaceholderReader::Instance().getPlceHolderObj(placeholer);
   auto& units = engine_.service<sdk::InterstitialUnits>();
-  if (reader.areInterAdmob) units.admob.load();
-  if (reader.areInterMax) units.max.load();
-  if (reader.DoubleAdsEnabled) units.max_double.load();
+  const bool admob = interTemp && interTemp->Inter.Network == network_code::admob;
+  const bool ready = admob ? units.admob.is_ready() : units.max.is_ready();
+  if (!ready && LoadNewInter) loadInterestitials();
+  return ready;
 }

@@ -12,13 +12,11 @@
 #include "engine/core/scene.hpp"
 #include "engine/device/application.hpp"
 #include "engine/store/settings_store.hpp"
-#include "game/ads/admob_rv_inter.hpp"
-#include "game/ads/interestitials_manager.hpp"
 #include "game/ads/placeholder_reader.hpp"
+#include "game/scenes/no_internet_dialog_builder.hpp"
 #include "game/services/byte_brew_helper.hpp"
 #include "game/services/live_instance.hpp"
 #include "game/services/orvanta_apps_flyer.hpp"
-#include "sdk/ads/ad_networks.hpp"
 
 namespace {
 engine::Ref<Orvanta> live_orvanta;
@@ -40,7 +38,6 @@ void Orvanta::on_first_frame() {
   applyStartValues();
   countSession();
   StartFirebaseInitializations();
-  load_rewarded();
   // The game's initialisation call, made at once while no consent flow holds the start back.
   initOrvanta();
 }
@@ -56,10 +53,7 @@ void Orvanta::countSession() {
 void Orvanta::initOrvanta() {
   if (AdsSDKInitialized) return;
   AdsSDKInitialized = SDKInitCallSent = true;
-  InterestitialsManager::Instance().requestInterstitialLoads();
-  if (const Placeholder* global = PlaceholderReader::Instance().getPlceHolderObj("RVInters");
-      global && global->RVInter.Enabled && global->RVInter.Network == network_code::admob)
-    AdmobRVInter::Instance().loadRVInter();
+  preloadFullScreenAds();
 }
 
 void Orvanta::pauseOpenAdsTemporarily() {
@@ -130,7 +124,9 @@ bool Orvanta::checkForNoInternetDialog() {
     logEvent("NoInternetConnection");
   }
   if (!EnableNoInternetCheck) return true;
-  if (auto* dialog = NoInternetDialog.get()) dialog->set_active(true);
+  // Built on first need, so a run that stays online never carries it.
+  if (!NoInternetDialog) NoInternetDialog = build_no_internet_dialog(engine());
+  NoInternetDialog->set_active(true);
   engine().time().set_time_scale(0.1);
   return false;
 }
@@ -151,121 +147,13 @@ void Orvanta::log(const std::string& msg) {
 
 void Orvanta::LogException(const std::string& msg) { log("Exception Helper Message: " + msg); }
 
-bool Orvanta::checkForInternetOnly() const {
-  return engine().service<engine::Application>().internet_reachability() !=
-         engine::NetworkReachability::NotReachable;
-}
-
-bool Orvanta::ShowInterestitial(Placeholders placeHolderName, const std::string& subPlaceholder,
-                                Callback interAdClosed) {
-  if (!checkForNoInternetDialog()) {
-    log("No Internet to Show Inter Ads");
-    return false;
-  }
-  if (FirebaseManager::Instance().isQualityPoor()) return false;
-  Placeholder_Inter = placeHolderName;
-  Inter_subPlaceholder = subPlaceholder;
-  log("Trying to show ad for " + std::string(member_name(placeHolderName)));
-  if (!AdsSDKInitialized) {
-    quitNotInitialised();
-    return false;
-  }
-  return InterestitialsManager::Instance().ShowInterestitial(std::move(interAdClosed));
-}
-
-void Orvanta::quitNotInitialised() {
-  log("!!!!SDK is not Initialized. Make sure you have called init funtion.!!!");
-  engine().service<engine::Application>().quit();
-}
-
-void Orvanta::showRewardedVideoAds(Placeholders placeHolderName, const std::string& subPlaceholder,
-                                   Callback rewardedAdCompleted, Callback rewardedFailedCallback) {
-  Placeholder_RV = placeHolderName;
-  RV_subPlaceholder = subPlaceholder;
-  log("Trying to show ad for " + member_name(placeHolderName));
-  sdk::RewardedAdUnit& unit = rewarded_unit();
-  if (!unit.is_ready()) {
-    log("Rewarded video is not loaded for " + subPlaceholder);
-    fail_later(std::move(rewardedFailedCallback));
-    load_rewarded();
-    return;
-  }
-  // The reward is paid on the close that follows it; a video closed before its end, or one that
-  // could not open, takes the failure path, and in every case the unit loads the next one.
-  auto earned = std::make_shared<bool>(false);
-  auto failed = std::make_shared<Callback>(std::move(rewardedFailedCallback));
-  engine::Ref<Orvanta> self(this);
-  sdk::RewardedShowCallbacks callbacks;
-  callbacks.rewarded = [earned] { *earned = true; };
-  callbacks.closed = [self, earned, failed, completed = std::move(rewardedAdCompleted)] {
-    if (*earned) {
-      if (completed) completed();
-    } else if (*failed) {
-      (*failed)();
-    }
-    if (self) self->load_rewarded();
-  };
-  callbacks.failed_to_display = [self, failed](const std::string& reason) {
-    if (self) self->log("Rewarded video failed to show: " + reason);
-    if (*failed) (*failed)();
-    if (self) self->load_rewarded();
-  };
-  unit.show(std::move(callbacks));
-}
-
-sdk::RewardedAdUnit& Orvanta::rewarded_unit() {
-  // The placement document names a network per placement; until it is read every rewarded
-  // video comes from the "max" network, which serves every network code but AdMob's.
-  return *engine().service<sdk::AdNetworks>().rewarded("max");
-}
-
-void Orvanta::load_rewarded() {
-  engine::Ref<Orvanta> self(this);
-  rewarded_unit().load({}, [self](const std::string& reason) {
-    if (self) self->log("Rewarded video failed to load: " + reason);
-  });
-}
-
-void Orvanta::showRVInter(Placeholders placeHolderName, const std::string& subPlaceholder,
-                          Callback rewardedAdCompleted, Callback rewardedFailedCallback) {
-  Placeholder_RVInter = placeHolderName;
-  RVInter_subPlaceholder = subPlaceholder;
-  if (!SDKInitCallSent) {
-    if (!AdsSDKInitialized) quitNotInitialised();
-    return;
-  }
-  if (FirebaseManager::Instance().isQualityPoor()) return;
-  if (!checkForNoInternetDialog()) {
-    _ShowAndroidToastMessage("Rewarded Videos are Not Available. Check your internet connection.");
-    return;
-  }
-  const Placeholder* global = PlaceholderReader::Instance().getPlceHolderObj("RVInters");
-  if (!global || !global->RVInter.Enabled) {
-    log("Rewarded Inters are Nor Admob or They are Not Enabled.");
-    return;
-  }
-  if (global->RVInter.Network == network_code::admob) {
-    if (!AdmobRVInter::Instance().showAdmobRVInter(placeHolderName, std::move(rewardedAdCompleted),
-                                                   std::move(rewardedFailedCallback)))
-      _ShowAndroidToastMessage("Rewarded Videos are Not Available. Check your Internet Connection.");
-    return;
-  }
-  // Only AdMob serves rewarded interstitials: any other network serves a rewarded video instead.
-  showRewardedVideoAds(placeHolderName, RVInter_subPlaceholder, std::move(rewardedAdCompleted),
-                       std::move(rewardedFailedCallback));
-}
-
 // A phone shows a short platform toast; a desktop has no such service, so the text goes to the
 // framework log where the player's message can be checked.
 void Orvanta::_ShowAndroidToastMessage(const std::string& message) { log("Toast: " + message); }
 
-// A network answers a show request on a later frame, never inside the caller's own call.
-void Orvanta::fail_later(Callback failed) {
-  if (!failed) return;
-  start_routine([](Callback fn) -> engine::Routine {
-    co_await engine::next_frame();
-    fn();
-  }(std::move(failed)));
+bool Orvanta::checkForInternetOnly() const {
+  return engine().service<engine::Application>().internet_reachability() !=
+         engine::NetworkReachability::NotReachable;
 }
 
 void Orvanta::ShowBanner(Placeholders BannerAdPlaceholderName, const std::string& subPlaceholder, AdmobAdSize,
@@ -284,10 +172,6 @@ void Orvanta::showBigBanner(Placeholders BannerAdPlaceholderName, const std::str
 
 void Orvanta::hideBanner() { log("hideBanner"); }
 void Orvanta::hideBigBanner() { log("hideBigBanner"); }
-
-bool Orvanta::isInterestitialAvailable(Placeholders, bool) { return false; }
-bool Orvanta::isRewardedVideoAvailable(Placeholders, bool) { return false; }
-bool Orvanta::isRewardedInterestitialAvailble() { return false; }
 
 // The review gate and its hand-on to the store's sheet live with the review prompts.
 

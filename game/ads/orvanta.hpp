@@ -16,9 +16,6 @@ namespace engine {
 class GameObject;
 class Scene;
 }  // namespace engine
-namespace sdk {
-class RewardedAdUnit;
-}
 
 class Orvanta : public engine::Component {
  public:
@@ -63,8 +60,7 @@ class Orvanta : public engine::Component {
   void LogException(const std::string& msg);
   void _ShowAndroidToastMessage(const std::string& message);
 
-  // Ads. Rewarded videos come from the simulated network; the other formats are logged and answer
-  // that nothing showed.
+  // Ads. Full-screen formats pass the facade's checks and their manager's; banners are logged.
   bool ShowInterestitial(Placeholders placeHolderName, const std::string& subPlaceholder,
                          Callback interAdClosed = {});
   void showRewardedVideoAds(Placeholders placeHolderName, const std::string& subPlaceholder,
@@ -93,6 +89,8 @@ class Orvanta : public engine::Component {
   int getSessionNumber() const { return SDKsessionNumber; }
   // Makes the facade ready for show requests and asks the networks for their first ads.
   void initOrvanta();
+  // The first loads of every full-screen format the placement document uses.
+  void preloadFullScreenAds();
   void pauseOpenAdsTemporarily();
   // The pause ends 15 s of game time after the last of these, never earlier.
   void enableOpenAdsWhichWereTemporarilyPaused();
@@ -157,6 +155,9 @@ class Orvanta : public engine::Component {
   std::string AdmobInterID = "findables-admob-inter";
   std::string AdmobRVideoID = "findables-admob-rewarded";
   std::string AdmobRVInterID = "findables-admob-rvinter";
+  std::string ApplovoinInterestitialUnitID = "findables-max-inter";
+  std::string ApplovoinInterestitialUnitIDWithoutAdmob = "findables-max-inter-double";
+  std::string ApplovoinRewardedVideoUnitID = "findables-max-rewarded";
 
   // Switches of the placement document, at their creation values.
   bool EnableLogs = true;
@@ -178,6 +179,8 @@ class Orvanta : public engine::Component {
   int UserDayPlayingTheGame = 0;
   // Basis of the interstitial cool-down.
   engine::UtcSeconds lastAdShownTime{};
+  // A full-screen ad has reported revenue and not yet closed.
+  bool AdShowingAtTheMoment = false;
   int SDKsessionNumber = 0;
   bool logNoInternetOnceOnly = true;
   bool AdsSDKInitialized = false;
@@ -209,9 +212,6 @@ class Orvanta : public engine::Component {
   void countSession();
   void startAdBreakTimer(bool runOnlyOnce);
   void quitNotInitialised();
-  void fail_later(Callback failed);
-  sdk::RewardedAdUnit& rewarded_unit();
-  void load_rewarded();
   void on_scene_loaded(const std::string& scene_name);
 
   engine::Event<engine::Scene&>::Id scene_listener_ = 0;

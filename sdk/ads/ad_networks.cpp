@@ -1,9 +1,15 @@
 #include "sdk/ads/ad_networks.hpp"
 
+#include "engine/core/engine.hpp"
+#include "sdk/ads/interstitial_units.hpp"
+
 namespace sdk {
 
 AdNetworks::AdNetworks(engine::Engine& engine)
-    : answers_(engine), admob_rewarded_(engine, "admob", answers_), max_rewarded_(engine, "max", answers_) {}
+    : engine_(engine),
+      answers_(engine),
+      admob_rewarded_(engine, "admob", answers_),
+      max_rewarded_(engine, "max", answers_) {}
 
 RewardedAdUnit* AdNetworks::rewarded(const std::string& network) {
   if (network == "admob") return &admob_rewarded_;
@@ -11,15 +17,22 @@ RewardedAdUnit* AdNetworks::rewarded(const std::string& network) {
   return nullptr;
 }
 
-RewardedAdUnit* AdNetworks::showing() {
+ShownAd* AdNetworks::showing() {
   for (RewardedAdUnit* unit : {&admob_rewarded_, &max_rewarded_})
     if (unit->showing()) return unit;
-  return nullptr;
+  return engine_.service<InterstitialUnits>().showing();
 }
 
 nlohmann::json AdNetworks::describe() const {
-  return {{"admob", {{"rewarded", admob_rewarded_.describe()}}},
-          {"max", {{"rewarded", max_rewarded_.describe()}}}};
+  const auto& units = engine_.service<InterstitialUnits>();
+  return {{"admob",
+           {{"rewarded", admob_rewarded_.describe()},
+            {"interstitial", units.admob.describe()},
+            {"rewarded_interstitial", units.admob_rewarded_interstitial.describe()}}},
+          {"max",
+           {{"rewarded", max_rewarded_.describe()},
+            {"interstitial", units.max.describe()},
+            {"double_interstitial", units.max_double.describe()}}}};
 }
 
 }  // namespace sdk

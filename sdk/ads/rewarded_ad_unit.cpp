@@ -1,10 +1,9 @@
-#include "sdk/ads/ad_unit_timing.hpp"
 #include "sdk/ads/rewarded_ad_unit.hpp"
 
+#include <cmath>
+
 #include "engine/core/engine.hpp"
-#include "engine/core/log.hpp"
-#include "engine/device/application.hpp"
-#include "engine/device/device_profile.hpp"
+#include "sdk/ads/ad_network_settings.hpp"
 #include "sdk/ads/test_ad_screen.hpp"
 #include "sdk/core/main_thread_queue.hpp"
 
@@ -13,6 +12,8 @@ namespace sdk {
 namespace {
 // Long enough to read the screen in the window, short enough for scenario runs.
 constexpr double default_rewarded_seconds = 5;
+// A rewarded impression pays more than an interstitial one.
+constexpr double default_rewarded_revenue = 0.01;
 
 const char* state_name(RewardedAdUnit::State state) {
   switch (state) {
@@ -33,59 +34,52 @@ RewardedAdUnit::~RewardedAdUnit() {
   alive_.reset();
 }
 
-const nlohmann::json& RewardedAdUnit::settings() const {
-  static const nlohmann::json none;
-  const nlohmann::json& ads = engine_.service<engine::DeviceProfile>().section("ads");
-  if (!ads.is_object()) return none;
-  auto it = ads.find(network_);
-  return it != ads.end() && it->is_object() ? *it : none;
-}
-
-double RewardedAdUnit::setting_seconds(const char* name, double fallback) const {
-  const nlohmann::json& s = settings();
-  if (!s.is_object()) return fallback;
-  auto it = s.find(name);
-  return it != s.end() && it->is_number() && it->get<double>() >= 0 ? it->get<double>() : fallback;
-}
-
-void RewardedAdUnit::load(std::function<void()> loaded, std::function<void(const std::string&)> failed) {
+void RewardedAdUnit::load(AdLoadCallbacks callbacks) {
   if (state_ != State::Empty) return;
   state_ = State::Loading;
-  std::weak_ptr<bool> alive = alive_;
-  answers_.post_after(setting_seconds("latency_seconds", default_ad_load_seconds),
-                      [this, alive, loaded = std::move(loaded), failed = std::move(failed)] {
-                        if (alive.expired() || state_ != State::Loading) return;
-                        const bool online = engine_.service<engine::Application>().internet_reachability() !=
-                                            engine::NetworkReachability::NotReachable;
-                        const bool fill = engine_.service<engine::DeviceProfile>().ad_fill(network_);
-                        if (online && fill) {
-                          state_ = State::Ready;
-                          if (loaded) loaded();
-                          return;
-                        }
-                        state_ = State::Empty;
-                        const std::string reason = online ? "No fill" : "No network";
-                        engine::log::info("Ad network " + network_ + ": rewarded load failed: " + reason);
-                        if (failed) failed(reason);
-                      });
+  settle_load_later(engine_, answers_, network_, "rewarded", alive_,
+                    [this, callbacks = std::move(callbacks)](const std::optional<std::string>& failure) {
+                      if (state_ != State::Loading) return;
+                      state_ = failure ? State::Empty : State::Ready;
+                      if (failure && callbacks.failed) callbacks.failed(*failure);
+                      if (!failure && callbacks.loaded) callbacks.loaded(ad_source_name(engine_, network_));
+                    });
 }
 
-void RewardedAdUnit::show(RewardedShowCallbacks callbacks) {
-  if (state_ != State::Ready) {
-    if (callbacks.failed_to_display) {
-      std::weak_ptr<bool> alive = alive_;
-      answers_.post_after(0, [alive, failed = std::move(callbacks.failed_to_display)] {
-        if (!alive.expired()) failed("Ad not ready");
-      });
-    }
+void RewardedAdUnit::discard() {
+  if (state_ == State::Ready) state_ = State::Empty;
+}
+
+void RewardedAdUnit::show(RewardedShowCallbacks callbacks, std::string placement) {
+  const bool fail_show = ad_network_flag(engine_, network_, "fail_show", false);
+  if (state_ != State::Ready || fail_show) {
+    const bool was_ready = state_ == State::Ready;
+    if (was_ready) state_ = State::Empty;  // a show that fails uses the ad up
+    std::weak_ptr<bool> alive = alive_;
+    answers_.post_after(0, [alive, failed = std::move(callbacks.failed_to_display), was_ready] {
+      if (!alive.expired() && failed) failed(was_ready ? "Show failed" : "Ad not ready");
+    });
     return;
   }
   state_ = State::Showing;
   reward_earned_ = false;
-  seconds_left_ = setting_seconds("rewarded_seconds", default_rewarded_seconds);
+  seconds_left_ = ad_network_number(engine_, network_, "rewarded_seconds", default_rewarded_seconds);
+  placement_ = std::move(placement);
   pending_ = std::move(callbacks);
   screen_ = open_test_ad_screen(engine_, *this, alive_);
-  if (pending_.displayed) answers_.post_after(0, pending_.displayed);
+  const double revenue = ad_network_revenue(engine_, network_, "rewarded", default_rewarded_revenue);
+  std::weak_ptr<bool> alive = alive_;
+  // Displayed and paid as soon as the ad is on screen, even when the viewer leaves it at once.
+  answers_.post_after(0, [alive, revenue, displayed = pending_.displayed, paid = pending_.paid] {
+    if (alive.expired()) return;
+    if (displayed) displayed();
+    if (paid) paid(revenue);
+  });
+}
+
+std::string RewardedAdUnit::countdown_text() const {
+  return reward_earned_ ? "Reward earned!"
+                        : "Reward in " + std::to_string(static_cast<int>(std::ceil(seconds_left_)));
 }
 
 void RewardedAdUnit::advance(double real_seconds) {
@@ -103,6 +97,14 @@ void RewardedAdUnit::finish() {
   if (state_ != State::Showing) return;
   earn_reward();
   close();
+}
+
+void RewardedAdUnit::click() {
+  if (state_ != State::Showing || !pending_.clicked) return;
+  std::weak_ptr<bool> alive = alive_;
+  answers_.post_after(0, [alive, clicked = pending_.clicked] {
+    if (!alive.expired()) clicked();
+  });
 }
 
 void RewardedAdUnit::close() {
@@ -127,6 +129,7 @@ nlohmann::json RewardedAdUnit::describe() const {
   if (state_ == State::Showing) {
     out["seconds_left"] = seconds_left_;
     out["reward_earned"] = reward_earned_;
+    out["placement"] = placement_;
   }
   return out;
 }

@@ -5,7 +5,9 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/probes.hpp"
 #include "engine/device/device_profile.hpp"
+#include "sdk/ads/ad_network_settings.hpp"
 #include "sdk/ads/ad_networks.hpp"
+#include "sdk/ads/shown_ad.hpp"
 #include "sdk/analytics/event_log.hpp"
 #include "sdk/analytics/event_text.hpp"
 #include "sdk/notifications/notification_service.hpp"
@@ -15,19 +17,43 @@ namespace sdk {
 
 namespace {
 
+// The scenario's words for a network's behaviour, as the profile's "ads" section keeps them.
+std::string set_ad_behaviour(engine::Engine& engine, const std::string& network,
+                             const std::vector<std::string>& setting) {
+  if (!engine.service<AdNetworks>().rewarded(network)) return "unknown ad network '" + network + "'";
+  auto& profile = engine.service<engine::DeviceProfile>();
+  const std::string& what = setting.at(0);
+  if (what == "fill") {
+    profile.set_ad_fill(network, setting.at(1) == "on");
+  } else if (what == "fail-show") {
+    profile.set_ad_setting(network, "fail_show", setting.at(1) == "on");
+  } else if (what == "latency") {
+    profile.set_ad_setting(network, "latency_seconds", std::stod(setting.at(1)));
+  } else if (what == "revenue") {
+    // One value per format; a single number kept from a profile becomes the other formats' value.
+    nlohmann::json revenue = ad_network_settings(engine, network).value("revenue", nlohmann::json::object());
+    if (!revenue.is_object()) revenue = nlohmann::json::object();
+    revenue[setting.at(1)] = std::stod(setting.at(2));
+    profile.set_ad_setting(network, "revenue", std::move(revenue));
+  } else {
+    return "unknown ad setting '" + what + "'";
+  }
+  return "";
+}
+
 void install_ad_probes(engine::Engine& engine, engine::Probes& probes) {
-  probes.set_ad_fill = [&engine](const std::string& network, bool fill) -> std::string {
-    if (!engine.service<AdNetworks>().rewarded(network)) return "unknown ad network '" + network + "'";
-    engine.service<engine::DeviceProfile>().set_ad_fill(network, fill);
-    return "";
+  probes.set_ad_behaviour = [&engine](const std::string& network, const std::vector<std::string>& setting) {
+    return set_ad_behaviour(engine, network, setting);
   };
   probes.ad_action = [&engine](const std::string& action) -> std::string {
-    RewardedAdUnit* unit = engine.service<AdNetworks>().showing();
-    if (!unit) return "no test ad is showing";
+    ShownAd* ad = engine.service<AdNetworks>().showing();
+    if (!ad) return "no test ad is showing";
     if (action == "finish")
-      unit->finish();
+      ad->finish();
+    else if (action == "click")
+      ad->click();
     else
-      unit->close();
+      ad->close();
     return "";
   };
   probes.ad_showing = [&engine] { return engine.service<AdNetworks>().showing() != nullptr; };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/engine.hpp"
+#include "engine/device/audio_listener.hpp"
 #include "engine/device/device_profile.hpp"
 #include "sdk/ads/interstitial_units.hpp"
 
@@ -36,7 +37,7 @@ TEST_F(InterstitialUnitTest, ALoadTakesTheNetworksLatencyAndFillsAsTheDeviceSays
   engine::Engine second;
   ASSERT_TRUE(second.service<engine::DeviceProfile>().load_text(R"({"ads":{"max":{"fill":false}}})", "p"));
   std::string reason;
-  second.service<sdk::InterstitialUnits>().max.load([&](const std::string& r) { reason = r; });
+  second.service<sdk::InterstitialUnits>().max.load({.failed = [&](const std::string& r) { reason = r; }});
   for (int i = 0; i < 60; ++i) second.step(frame);
   EXPECT_EQ(reason, "No fill");
   EXPECT_FALSE(second.service<sdk::InterstitialUnits>().max.is_ready());
@@ -77,6 +78,27 @@ TEST_F(InterstitialUnitTest, AShowThatFailsOrFindsNothingSaysSoOnALaterFrame) {
   run(0.1);
   EXPECT_EQ(reason, "Show failed");
   EXPECT_FALSE(max().is_ready()) << "the failed show used the ad up";
+}
+
+TEST_F(InterstitialUnitTest, TheCoverHoldsTheGamesClockAndSoundAndGivesBackWhatWasThere) {
+  load_profile(R"({"ads":{"max":{"latency_seconds":0,"view_seconds":3}}})");
+  max().load();
+  run(0.1);
+  engine.time().set_time_scale(0.1);  // a no-internet dialog slowed the game
+  max().show({}, "LevelComplete");
+  EXPECT_EQ(engine.time().time_scale(), 0);
+  EXPECT_TRUE(engine.service<engine::AudioListener>().paused());
+  ASSERT_NE(engine.find_path("Kept/TestAd/Cover/Video/Placement"), nullptr);
+  auto* close = engine.find_path("Kept/TestAd/Cover/CloseButton");
+  run(1.9);
+  EXPECT_FALSE(close->active_in_hierarchy()) << "no way out in the first two seconds";
+  run(0.2);
+  EXPECT_TRUE(close->active_in_hierarchy());
+  run(1);
+  EXPECT_EQ(max().state(), sdk::InterstitialAdUnit::State::Empty) << "the viewer closed it at its end";
+  EXPECT_EQ(engine.find_path("Kept/TestAd"), nullptr);
+  EXPECT_DOUBLE_EQ(engine.time().time_scale(), 0.1);
+  EXPECT_FALSE(engine.service<engine::AudioListener>().paused());
 }
 
 }  // namespace interstitial_unit_test

@@ -45,7 +45,7 @@ class RewardedAdUnitTest : public ::testing::Test {
 
 TEST_F(RewardedAdUnitTest, ALoadTakesTheNetworksLatencyAndFillsAsTheDeviceSays) {
   bool loaded = false;
-  unit().load([&] { loaded = true; });
+  unit().load({.loaded = [&](const std::string&) { loaded = true; }});
   run(0.45);
   EXPECT_FALSE(unit().is_ready());
   run(0.1);
@@ -55,13 +55,13 @@ TEST_F(RewardedAdUnitTest, ALoadTakesTheNetworksLatencyAndFillsAsTheDeviceSays) 
   engine.service<engine::DeviceProfile>().set_ad_fill("admob", false);
   auto& admob = *engine.service<sdk::AdNetworks>().rewarded("admob");
   std::string failure;
-  admob.load({}, [&](const std::string& why) { failure = why; });
+  admob.load({.failed = [&](const std::string& why) { failure = why; }});
   run(1);
   EXPECT_FALSE(admob.is_ready());
   EXPECT_EQ(failure, "No fill");
 
   engine.service<engine::DeviceProfile>().set_network(false);
-  admob.load({}, [&](const std::string& why) { failure = why; });
+  admob.load({.failed = [&](const std::string& why) { failure = why; }});
   run(1);
   EXPECT_EQ(failure, "No network");
 }
@@ -110,16 +110,47 @@ TEST_F(RewardedAdUnitTest, AutomationSeesFinishesAndClosesTheAdOnScreen) {
   auto& probes = engine.service<engine::Probes>();
   EXPECT_EQ(probes.ad_action("finish"), "no test ad is showing");
   EXPECT_FALSE(probes.ad_showing());
-  EXPECT_EQ(probes.set_ad_fill("nowhere", true), "unknown ad network 'nowhere'");
+  EXPECT_EQ(probes.set_ad_behaviour("nowhere", {"fill", "on"}), "unknown ad network 'nowhere'");
   load_and_wait();
   unit().show(recording());
   EXPECT_TRUE(probes.ad_showing());
-  EXPECT_NE(probes.ads_json().find(R"("max":{"rewarded":{"format":"rewarded","reward_earned":false)"),
+  EXPECT_NE(probes.ads_json().find(R"("rewarded":{"format":"rewarded","placement":"","reward_earned":false)"),
             std::string::npos);
   EXPECT_EQ(probes.ad_action("finish"), "");
   engine.step(ad_frame);
   EXPECT_EQ(heard, (std::vector<std::string>{"displayed", "rewarded", "closed"}));
   EXPECT_FALSE(probes.ad_showing());
+}
+
+TEST_F(RewardedAdUnitTest, TheScenarioWordsSetEachNetworksLatencyFailingShowsAndRevenueByFormat) {
+  sdk::install_probes(engine);
+  auto& probes = engine.service<engine::Probes>();
+  for (const std::vector<std::string>& words :
+       {std::vector<std::string>{"latency", "2"}, {"revenue", "rewarded", "0.05"}, {"revenue", "interstitial", "0.003"}})
+    EXPECT_EQ(probes.set_ad_behaviour("max", words), "");
+  unit().load();
+  run(1.9);
+  EXPECT_FALSE(unit().is_ready());
+  run(0.2);
+  ASSERT_TRUE(unit().is_ready());
+  double paid = 0;
+  sdk::RewardedShowCallbacks callbacks = recording();
+  callbacks.paid = [&](double revenue) { paid = revenue; };
+  unit().show(std::move(callbacks));
+  engine.step(ad_frame);
+  EXPECT_DOUBLE_EQ(paid, 0.05) << "the rewarded format's own value";
+  unit().finish();
+  engine.step(ad_frame);
+
+  EXPECT_EQ(probes.set_ad_behaviour("max", {"fail-show", "on"}), "");
+  unit().load();
+  run(2.1);
+  heard.clear();
+  unit().show(recording());
+  EXPECT_EQ(screen(), nullptr);
+  engine.step(ad_frame);
+  EXPECT_EQ(heard, std::vector<std::string>{"failed: Show failed"});
+  EXPECT_FALSE(unit().is_ready()) << "the failed show used the ad up";
 }
 
 }  // namespace rewarded_ad_unit_test

@@ -12,18 +12,27 @@
 
 namespace ads_test {
 
+// Pads a document past the shortest length a served copy may have.
+inline std::string padded(std::string document) {
+  while (document.size() < 50) document.insert(document.size() - 1, " ");
+  return document;
+}
+
 class AdsTest : public services_test::ServicesTest {
  protected:
   AdsTest() { engine.service<engine::Resources>().set_root(game_support::game_content()); }
 
   PlaceholderReader& reader() { return PlaceholderReader::Instance(); }
   Orvanta& orvanta() { return Orvanta::Instance(); }
-};
 
-// Pads a document past the shortest length a served copy may have.
-inline std::string padded(std::string document) {
-  while (document.size() < 50) document.insert(document.size() - 1, " ");
-  return document;
-}
+  // The framework started offline, so remote configuration serves no document over `document`.
+  void start_offline_on(const std::string& document) {
+    set_network(false);
+    orvanta();
+    run(0.1);
+    set_network(true);
+    reader().setRemoteJson(padded(document));
+  }
+};
 
 }  // namespace ads_test

@@ -20,13 +20,15 @@ class InterstitialTest : public ads_test::AdsTest {
   // The framework started offline (no served copy) on `document`, with its loads answered.
   // With `firebase`, remote configuration is ready first (analytics events are sent).
   void start_on(const std::string& document, int cool_down = 30, bool firebase = false) {
-    set_network(firebase);
-    orvanta();
-    run(firebase ? 2 : 0.1);
-    set_network(true);
-    reader().setRemoteJson(padded(document));
+    if (firebase) {
+      orvanta();
+      run(2);
+      reader().setRemoteJson(padded(document));
+    } else {
+      start_offline_on(document);
+    }
     orvanta().adTimerInter = cool_down;
-    InterestitialsManager::Instance().requestInterstitialLoads();
+    InterestitialsManager::Instance().loadInterestitials();
     run(1);
     orvanta().lastAdShownTime = now();
   }
@@ -128,7 +130,7 @@ TEST_F(InterstitialTest, AnAdmobCloseRunsTheCallbackOnTheFrameAfterTheCloseEvent
 TEST_F(InterstitialTest, ADoubleAdFollowsAMaxInterstitialAfterItsCallback) {
   start_on(R"({"Default":{"Inter":{"Enabled":true,"Network":1,"DoubleAds":true}}})");
   advance(31);
-  InterestitialsManager::Instance().requestInterstitialLoads();
+  InterestitialsManager::Instance().loadInterestitials();
   units().max.load();
   run(1);
   bool double_showing_at_callback = true;

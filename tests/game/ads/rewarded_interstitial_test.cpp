@@ -8,17 +8,12 @@
 
 namespace {
 
-using ads_test::padded;
 using P = Orvanta::Placeholders;
 
 class RewardedInterstitialTest : public ads_test::AdsTest {
  protected:
   void start_on(const std::string& document) {
-    set_network(false);
-    orvanta();
-    run(0.1);
-    set_network(true);
-    reader().setRemoteJson(padded(document));
+    start_offline_on(document);
     units().admob_rewarded_interstitial.load();
     run(1);
   }

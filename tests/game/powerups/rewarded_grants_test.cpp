@@ -72,7 +72,7 @@ TEST_F(RewardedGrantsTest, AVideoClosedEarlyOrNotFilledGrantsNothingAndLeavesThe
   run(0.1);
   EXPECT_EQ(store().get_int("COMPASS"), 0);
   EXPECT_TRUE(shown(panel().MainCanvasGO));
-  EXPECT_TRUE(logged("Rewarded video not completed: Compass"));
+  EXPECT_FALSE(logged("Rewarded video not completed: Compass")) << "an ad closed early runs neither callback";
 
   // No fill: the reload after the close fails, and so does the next request.
   engine.service<engine::DeviceProfile>().set_ad_fill("max", false);

@@ -36,23 +36,6 @@ TEST_F(AdFacadeTest, RequestsRecordTheirPlacementAndAreLoggedForTheDriverToSee) 
   EXPECT_FALSE(closed) << "the closed callback runs only when an interstitial closes";
 }
 
-TEST_F(AdFacadeTest, ARewardedRequestWithNoNetworkFailsThroughItsCallbackOnALaterFrame) {
-  Orvanta& orvanta = Orvanta::Instance();
-  int completed = 0, failed = 0;
-  orvanta.showRewardedVideoAds(
-      Placeholders::Default, "Compass", [&] { ++completed; }, [&] { ++failed; });
-  EXPECT_EQ(orvanta.Placeholder_RV, Placeholders::Default);
-  EXPECT_EQ(orvanta.RV_subPlaceholder, "Compass");
-  EXPECT_EQ(failed, 0) << "never inside the caller's own call";
-  engine.step(frame);
-  EXPECT_EQ(failed, 1);
-  run(1);
-  EXPECT_EQ(failed, 1);
-  EXPECT_EQ(completed, 0);
-  orvanta.showRewardedVideoAds(Placeholders::Reward, "", [] {});  // no failure callback is allowed
-  run(0.1);
-}
-
 TEST_F(AdFacadeTest, AnalyticsAndRemoteReadsAreForwardedUnchanged) {
   Orvanta& orvanta = Orvanta::Instance();
   orvanta.logLevelProgression(FirebaseManager::LevelStatus::LevelComplete,
