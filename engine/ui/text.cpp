@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/ui/font_widths.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace engine::ui {
@@ -13,21 +14,19 @@ Text::Measurer& installed_measurer() {
   return measurer;
 }
 
-std::size_t code_points(std::string_view s) {
-  return static_cast<std::size_t>(std::count_if(
-      s.begin(), s.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
-}
-
-// Widths (in characters) of the lines `paragraph` breaks into when no line may exceed `limit`.
-void break_paragraph(std::string_view paragraph, std::size_t limit, std::vector<std::size_t>& lines) {
-  std::size_t line = 0;
+// Widths (in em) of the lines `paragraph` breaks into when no line may be wider than `limit`
+// em, greedily at spaces as the window's line breaker does; a word wider than the limit keeps a
+// line of its own.
+void break_paragraph(std::string_view paragraph, float limit, bool bold, std::vector<float>& lines) {
+  const float space = advance_em(' ', bold);
+  float line = 0;
   bool any = false;
   std::size_t start = 0;
   while (start <= paragraph.size()) {
     std::size_t end = paragraph.find(' ', start);
     if (end == std::string_view::npos) end = paragraph.size();
-    const std::size_t word = code_points(paragraph.substr(start, end - start));
-    const std::size_t with_word = any ? line + 1 + word : word;
+    const float word = run_width_em(paragraph.substr(start, end - start), bold);
+    const float with_word = any ? line + space + word : word;
     if (any && limit > 0 && with_word > limit) {
       lines.push_back(line);
       line = word;
@@ -51,20 +50,19 @@ Vec2 Text::measure(const Text& text, int size, float max_width) {
 
 Vec2 estimate_text_size(const Text& text, int size, float max_width) {
   if (text.text.empty() || size <= 0) return {};
-  const float advance = static_cast<float>(size) * (text.bold ? 0.6f : 0.55f);
-  const std::size_t limit =
-      max_width > 0 ? std::max<std::size_t>(1, static_cast<std::size_t>(max_width / advance)) : 0;
-  std::vector<std::size_t> lines;
+  const float em = static_cast<float>(size);
+  const float limit = max_width > 0 ? max_width / em : 0;
+  std::vector<float> lines;
   std::string_view rest = text.text;
   while (true) {
     const auto newline = rest.find('\n');
-    break_paragraph(rest.substr(0, newline), limit, lines);
+    break_paragraph(rest.substr(0, newline), limit, text.bold, lines);
     if (newline == std::string_view::npos) break;
     rest = rest.substr(newline + 1);
   }
-  const std::size_t widest = *std::max_element(lines.begin(), lines.end());
-  const float line_height = static_cast<float>(size) * 1.2f * text.line_spacing;
-  return {static_cast<float>(widest) * advance, static_cast<float>(lines.size()) * line_height};
+  const float widest = *std::max_element(lines.begin(), lines.end());
+  const float line_height = em * 1.2f * text.line_spacing;
+  return {widest * em, static_cast<float>(lines.size()) * line_height};
 }
 
 int Text::fitted_font_size(Vec2 box) const {

@@ -42,8 +42,8 @@ class Text : public Graphic {
   bool has_natural_size() const override { return true; }
 };
 
-// The estimate used without a font: every character advances 0.55 em (0.6 bold), lines are
-// 1.2 em apart, and lines break at spaces.
+// The estimate used without a font: each character advances as far as it does in the interface
+// font (font_widths.hpp), lines are 1.2 em apart, and lines break at spaces.
 Vec2 estimate_text_size(const Text& text, int size, float max_width);
 
 }  // namespace engine::ui

@@ -40,8 +40,11 @@ std::vector<int> detail_widths(int base, double widest) {
   std::vector<int> widths{base};
   const int top = std::min(largest_level_width, static_cast<int>(std::ceil(widest)));
   if (top < base * worthwhile_step) return widths;
-  // One level between keeps every drawn size within a factor of two of a level.
-  if (top > 2 * base) widths.push_back(static_cast<int>(std::lround(std::sqrt(double(base) * top))));
+  // Even steps, none over a doubling, keep every drawn size within a factor of two of a level.
+  const double ratio = double(top) / base;
+  const int steps = std::max(1, static_cast<int>(std::ceil(std::log2(ratio) - 1e-9)));
+  for (int i = 1; i < steps; ++i)
+    widths.push_back(static_cast<int>(std::lround(base * std::pow(ratio, double(i) / steps))));
   widths.push_back(top);
   return widths;
 }

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "backends/art/art_catalogue.hpp"
-#include "tools/levelgen/level_view.hpp"
 
 namespace artbake {
 namespace {
@@ -25,30 +24,33 @@ double deepest_zoom(const levelgen::LevelView& level, const std::vector<ZoomOver
 
 }  // namespace
 
-std::map<std::string, double> widest_item_pictures(const std::vector<std::filesystem::path>& level_files,
-                                                   const std::vector<ZoomOverride>& overrides) {
+void note_widest_pictures(const levelgen::LevelView& level, const std::vector<ZoomOverride>& overrides,
+                          std::map<std::string, double>& widest) {
+  const double zoom = deepest_zoom(level, overrides);
+  if (zoom <= 0) return;
+  const double pixels_per_unit = reference_screen_height / (2 * zoom);
+  const auto note = [&](const std::string& name, const levelgen::Placement& world) {
+    const auto* entry = engine::art::find(name);
+    if (!entry || entry->emoji == 0) return;
+    // A squashed or stretched picture needs the width at which its taller side is sharp.
+    const double scale = std::max(std::abs(world.scale_x), std::abs(world.scale_y));
+    double& best = widest[name];
+    best = std::max(best, scale * entry->width * units_per_pixel * pixels_per_unit);
+  };
+  for (const auto& sprite : level.sprites) note(sprite.sprite, sprite.world);
+  // An animated findable switches its sprite to each frame at the same place and size.
+  for (const auto& item : level.items)
+    for (const auto& frame : item.frames) note(frame, level.sprites[item.sprite].world);
+}
+
+std::map<std::string, double> widest_pictures(const std::vector<std::filesystem::path>& level_files,
+                                              const std::vector<ZoomOverride>& overrides) {
   std::map<std::string, double> widest;
   for (const auto& file : level_files) {
     std::ifstream in(file, std::ios::binary);
     const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
     if (doc.is_discarded()) throw std::runtime_error(file.string() + " is not JSON");
-    const levelgen::LevelView level = levelgen::read_level(doc);
-    const double zoom = deepest_zoom(level, overrides);
-    if (zoom <= 0) continue;
-    const double pixels_per_unit = reference_screen_height / (2 * zoom);
-    for (const auto& item : level.items) {
-      const levelgen::SpriteView& face = level.sprites[item.sprite];
-      const double scale = std::abs(face.world.scale_x);
-      std::vector<std::string> pictures = item.frames;
-      pictures.push_back(face.sprite);
-      for (const auto& name : pictures) {
-        const auto* entry = engine::art::find(name);
-        if (!entry || entry->emoji == 0) continue;
-        const double px = scale * entry->width * units_per_pixel * pixels_per_unit;
-        double& best = widest[name];
-        best = std::max(best, px);
-      }
-    }
+    note_widest_pictures(levelgen::read_level(doc), overrides, widest);
   }
   return widest;
 }

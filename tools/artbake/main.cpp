@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     std::sort(levels.begin(), levels.end());
     const auto icons = artbake::IconSet::load(icons_dir);
     const auto report =
-        artbake::bake_item_art(icons, artbake::widest_item_pictures(levels, overrides), out_dir);
+        artbake::bake_item_art(icons, artbake::widest_pictures(levels, overrides), out_dir);
     std::cout << "artbake: " << report.files << " pictures in " << out_dir << "\n";
     for (const auto& name : report.missing) std::cout << "artbake: the icon set has no " << name << "\n";
     return 0;

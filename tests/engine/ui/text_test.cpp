@@ -16,32 +16,48 @@ namespace ui = engine::ui;
 TEST(TextMeasure, EstimateBreaksAtSpacesAndNewLines) {
   ui::Text text;
   text.text = "hello world";
-  // 0.55 em per character, 1.2 em per line.
-  EXPECT_TRUE(near_point(ui::estimate_text_size(text, 20, 0), {121, 24}));
-  EXPECT_TRUE(near_point(ui::estimate_text_size(text, 20, 60), {55, 48}));
+  // Each character at its own advance in the interface font, 1.2 em per line.
+  EXPECT_TRUE(near_point(ui::estimate_text_size(text, 20, 0), {109.8f, 24}, 0.05f));
+  EXPECT_TRUE(near_point(ui::estimate_text_size(text, 20, 60), {55.1f, 48}, 0.05f));
   text.text = "one\ntwo three";
-  EXPECT_TRUE(near_point(ui::estimate_text_size(text, 20, 0), {99, 48}));
+  EXPECT_TRUE(near_point(ui::estimate_text_size(text, 20, 0), {96.1f, 48}, 0.05f));
   text.bold = true;
-  EXPECT_TRUE(near_point(ui::estimate_text_size(text, 20, 0), {108, 48}));
+  EXPECT_TRUE(near_point(ui::estimate_text_size(text, 20, 0), {109.5f, 48}, 0.05f));
   // Multi-byte characters count once.
   text.bold = false;
   text.text = "\xC3\xA9t\xC3\xA9";
-  EXPECT_TRUE(near_point(ui::estimate_text_size(text, 20, 0), {33, 24}));
+  EXPECT_TRUE(near_point(ui::estimate_text_size(text, 20, 0), {32.6f, 24}, 0.05f));
   text.text.clear();
   EXPECT_TRUE(near_point(ui::estimate_text_size(text, 20, 0), {0, 0}));
 }
 
+TEST(TextMeasure, EstimateFollowsTheFontsOwnWidths) {
+  // Widths the window's font renderer gives at 100 pixels: bold capitals run far wider than
+  // lower case, which a flat width per character missed by a third.
+  struct Case {
+    const char* text;
+    bool bold;
+    float drawn;
+  } cases[] = {{"RAINBOW", true, 546}, {"Rainbow", true, 482}, {"illi", false, 112}, {"WWW", true, 330}};
+  for (const auto& c : cases) {
+    ui::Text text;
+    text.text = c.text;
+    text.bold = c.bold;
+    EXPECT_NEAR(ui::estimate_text_size(text, 100, 0).x, c.drawn, c.drawn * 0.02f) << c.text;
+  }
+}
+
 TEST(TextMeasure, BestFitPicksTheLargestSizeThatFits) {
   ui::Text text;
-  text.text = "Level Complete";  // 14 characters
+  text.text = "Level Complete";  // 7.794 em wide
   text.font_size = 80;
   EXPECT_EQ(text.fitted_font_size({100, 100}), 80);  // best fit off: as set
   text.best_fit = true;
   text.wrap = false;
   text.best_fit_min_size = 10;
   text.best_fit_max_size = 60;
-  // Width 14 × 0.55 × size <= 385 gives size 50.
-  EXPECT_EQ(text.fitted_font_size({385, 200}), 50);
+  // 7.794 em × size <= 393 gives size 50 (51 needs 397.5).
+  EXPECT_EQ(text.fitted_font_size({393, 200}), 50);
   EXPECT_EQ(text.fitted_font_size({5000, 5000}), 60);
   EXPECT_EQ(text.fitted_font_size({10, 10}), 10);  // nothing fits: the smallest allowed
 }
@@ -52,7 +68,7 @@ TEST(TextMeasure, InstalledMeasurerReplacesTheEstimate) {
   text.text = "anything";
   EXPECT_TRUE(near_point(ui::Text::measure(text, 33, 0), {33, 1}));
   ui::Text::set_measurer(nullptr);
-  EXPECT_TRUE(near_point(ui::Text::measure(text, 20, 0), {88, 24}));
+  EXPECT_TRUE(near_point(ui::Text::measure(text, 20, 0), {88.24f, 24}));
 }
 
 TEST(TextAlignment, NinePlacesInAUnitBox) {

@@ -20,14 +20,16 @@ TEST(DetailWidths, GrowOnlyForPicturesDrawnLargerThanTheirCatalogueSize) {
     double widest;
     std::vector<int> widths;
   } cases[] = {
-      {0, {136}},                // decor only: the catalogue size
+      {0, {136}},                // in no level: the catalogue size
       {150, {136}},              // barely larger: not worth a level
       {160, {136, 160}},         // a level at the drawn size
       {272, {136, 272}},         // up to twice the size: one step
       {326.4, {136, 211, 327}},  // further: a level between keeps every step under two
-      {900, {136, 229, 384}},    // capped
+      {511.6, {136, 264, 512}},  // just under the cap
+      {900, {136, 264, 512}},    // capped
   };
   for (const auto& c : cases) EXPECT_EQ(detail_widths(136, c.widest), c.widths) << c.widest;
+  EXPECT_EQ(detail_widths(100, 500), (std::vector<int>{100, 171, 292, 500})) << "five times: three even steps";
 }
 
 class IconFolder : public ::testing::Test {
