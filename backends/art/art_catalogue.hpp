@@ -27,8 +27,12 @@ enum class ShapeKind {
   Cross,
   Arrow,  // points right
   Hand,   // pointing hand for the tutorial
-  Chest,
+  Chest,  // the copper chest, also the plain treasure chest of the levels
   ChestOpen,
+  ChestSilver,
+  ChestSilverOpen,
+  ChestGold,
+  ChestGoldOpen,
   Wheel,         // eight-segment prize wheel
   WheelPointer,  // the wheel's marker, points down
   Heart,

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "backends/sdl/chest_painter.hpp"
 #include "backends/sdl/sdf_canvas.hpp"
 
 namespace engine::sdl {
@@ -46,48 +47,6 @@ void paint_hand(Canvas& c) {
       },
       hex(0x9A9AB0));
   c.fill([](P p) { return box(p, {6, 54}, {24, 8}, 3); }, hex(0x4D7CFE));  // cuff
-}
-
-void paint_chest(Canvas& c, bool open) {
-  const Rgba wood = hex(0xA0622D), wood_dark = hex(0x7A4520), gold = hex(0xF2C94C), outline = hex(0x3D220E);
-  const float body_top = open ? 10 : -8;
-  const float body_bottom = open ? 72 : 56;
-  const Sdf body = [=](P p) {
-    return box(p, {0, (body_top + body_bottom) / 2}, {70, (body_bottom - body_top) / 2}, 8);
-  };
-  if (open) {
-    // Light pours out of the open chest.
-    c.paint([](P p, Rgba& out) {
-      const float r = len(p - P{0, 0}) / 78;
-      out = hex(0xFFF3B0);
-      out.a = std::clamp(1 - r, 0.f, 1.f) * 0.9f;
-    });
-    const Sdf lid = [](P p) { return box(p, {0, -40}, {66, 14}, 10); };
-    outlined(c, lid, wood_dark, outline, 4);
-    c.fill([](P p) { return box(p, {0, -40}, {8, 14}, 2); }, gold);
-    c.fill([](P p) { return box(p, {0, 12}, {66, 6}, 3); }, hex(0x2A160A));  // inside
-  } else {
-    const Sdf lid = [](P p) { return box(p, {0, -30}, {70, 26}, 20); };
-    c.fill(grow(unite(lid, body), 4), outline);
-    c.fill(lid, wood);
-    c.fill([](P p) { return box(p, {0, -42}, {62, 8}, 6); }, hex(0xB8753A));  // lid highlight
-  }
-  outlined(c, body, wood, outline, 4);
-  c.fill(
-      [=](P p) {
-        return std::min(box(p, {-42, (body_top + body_bottom) / 2}, {6, (body_bottom - body_top) / 2}, 2),
-                        box(p, {42, (body_top + body_bottom) / 2}, {6, (body_bottom - body_top) / 2}, 2));
-      },
-      gold);
-  c.fill([=](P p) { return box(p, {0, body_top + 3}, {70, 4}, 2); }, hex(0xD4A93A));
-  const Sdf lock = [=](P p) { return box(p, {0, body_top + 12}, {12, 14}, 4); };
-  outlined(c, lock, gold, outline, 2.5f);
-  c.fill(
-      [=](P p) {
-        return std::min(circle(p, {0, body_top + 9}, 3.5f),
-                        capsule(p, {0, body_top + 10}, {0, body_top + 18}, 1.8f));
-      },
-      outline);
 }
 
 void paint_wheel(Canvas& c, int size) {
@@ -277,8 +236,12 @@ Pixmap paint_shape(art::ShapeKind kind, int w, int h, std::uint32_t seed) {
     case K::Tick: paint_tick(c); break;
     case K::Cross: paint_cross(c); break;
     case K::Hand: paint_hand(c); break;
-    case K::Chest: paint_chest(c, false); break;
-    case K::ChestOpen: paint_chest(c, true); break;
+    case K::Chest: paint_chest(c, ChestKind::Copper, false); break;
+    case K::ChestOpen: paint_chest(c, ChestKind::Copper, true); break;
+    case K::ChestSilver: paint_chest(c, ChestKind::Silver, false); break;
+    case K::ChestSilverOpen: paint_chest(c, ChestKind::Silver, true); break;
+    case K::ChestGold: paint_chest(c, ChestKind::Gold, false); break;
+    case K::ChestGoldOpen: paint_chest(c, ChestKind::Gold, true); break;
     case K::Wheel: paint_wheel(c, std::min(w, h)); break;
     case K::WheelPointer:
       outlined(

@@ -10,21 +10,41 @@
 
 namespace {
 
+stored_time::LocalTime next_midnight() { return stored_time::today() + std::chrono::days{1}; }
+
+// The target last reported as ahead of the clock, so a clock set back is logged once, not on each
+// refresh.
+RunScoped<stored_time::LocalTime> reported_target{};
+
+// A target beyond the coming midnight means the clock now reads a day before the last claimed
+// day: it has been set back since that claim.
+void report_clock_behind(stored_time::LocalTime target) {
+  if (target <= next_midnight() || target == reported_target.get()) return;
+  reported_target = target;
+  engine::log::warning("Daily reward calendar: the clock reads before the last claimed day; the next prize waits until " +
+                       stored_time::to_calendar_date(target));
+}
+
 constexpr const char* started_key = "DailyCalendarStarted";
 constexpr const char* day_key = "DailyCalendarDay";
 
-stored_time::LocalTime next_midnight() { return stored_time::today() + std::chrono::days{1}; }
-
-// A record written while the clock ran far ahead (a year, say) is pulled back to the coming
-// midnight, so setting the clock back cannot lock the calendar for that long. One day of slack
-// keeps a clock set back by a day from making today's prize claimable again.
+// The record's target is only ever written by a claim, as the midnight after the day claimed, so
+// it is also the latest day ever claimed: the calendar never pays before the clock passes it. A
+// clock set back therefore pays nothing, however far and however often; setting it back and then
+// forward again cannot bring the target earlier. The price is that a claim made while the clock
+// ran ahead (a year, say) holds the calendar until that day comes round for real.
 std::optional<CountdownRecord> due_record() {
   auto record = day_countdowns.get(calendar_record_id);
-  if (record && record->GetDateTarget() > next_midnight() + std::chrono::days{1}) {
-    record->SaveNewDateTimeTarget(next_midnight());
-    day_countdowns.save(*record, calendar_record_id);
-  }
+  if (record) report_clock_behind(record->GetDateTarget());
   return record;
+}
+
+// Hours alone while the prize is less than a day away; whole days in front once the clock has
+// been set back behind the last claimed day.
+std::string wait_text(const CountdownRecord& record) {
+  const auto whole_days = std::chrono::floor<std::chrono::days>(record.GetRemainingTime()).count();
+  const std::string hours = record.GetRemainingTimeStringHours();
+  return whole_days > 0 ? std::to_string(whole_days) + (whole_days == 1 ? " day " : " days ") + hours : hours;
 }
 
 }  // namespace
@@ -89,8 +109,7 @@ void DailyRewardCalendar::refresh() {
   if (button) button->set_active(started());
   if (countdownText) {
     const auto record = due_record();
-    countdownText->text = can_claim || !record ? "Your prize is ready!"
-                                               : "Next prize in " + record->GetRemainingTimeStringHours();
+    countdownText->text = can_claim || !record ? "Your prize is ready!" : "Next prize in " + wait_text(*record);
   }
 }
 

@@ -3,7 +3,8 @@
 //
 // Started once from play (enough items found in a level); from then on a prize can be claimed
 // whenever its countdown, kept as a day record under "Day" + 1, has fallen due. A claim sets the
-// next one due at the coming local midnight. A missed day does not start the week over: the next
+// next one due at the coming local midnight, and that target never moves earlier: a device clock
+// set back, then forward again, pays nothing more on the same real day. A missed day does not start the week over: the next
 // claim simply takes the next day's prize, so a player who skips a day loses nothing already
 // earned. After day seven the week starts again at day one.
 //

@@ -42,7 +42,8 @@ void LevelEndChest::show_kind(int kind) {
   if (fullMark) fullMark->set_active(false);
   auto* picture = chestPicture.get();
   if (!picture) return;
-  picture->color = look.tint;
+  picture->set_sprite(look.picture);
+  picture->color = engine::Color::white();
   // The chest pops onto the screen, so the eye finds it among the coins.
   auto& place = picture->game_object().transform();
   engine::tween::kill_target(&picture->game_object());

@@ -21,7 +21,7 @@ class LevelEndChest : public engine::Component {
   // What the screen shows for a chest of each kind (0 copper, 1 silver, 2 gold).
   struct Look {
     std::string name;
-    engine::Color tint;
+    std::string picture;
   };
 
   RandomizeChest randomizeChest;

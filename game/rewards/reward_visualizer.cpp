@@ -26,11 +26,8 @@ void RewardVisualizer::on_first_frame() {
   if (!chest_) engine::log::warning("Reward scene opened with no chest; the next tap closes it");
   remaining_ = chest_ ? static_cast<int>(chest_->quantityOfReward.size()) : 0;
   show_remaining();
-  if (chestImage && chest_) {
-    chestImage->set_sprite(chest_->chestImage);
-    const auto kind = static_cast<std::size_t>(chest_->chestId);
-    if (kind < chestTints.size()) chestImage->color = chestTints[kind];
-  }
+  show_chest(chestPictures);
+  if (remainingIcon && chestImage) remainingIcon->set_sprite(chestImage->sprite_name());
   if (rewardImage) {
     reward_start_ = rewardImage->rect_transform()->anchored_position;
     rewardImage->game_object().set_active(false);
@@ -42,6 +39,12 @@ void RewardVisualizer::on_first_frame() {
     engine::ui::anchor_move_y(*rect, rect->anchored_position.y + bob_height, bob_seconds)
         ->set_loops(1000, tween::LoopType::Yoyo);
   }
+}
+
+void RewardVisualizer::show_chest(const std::vector<std::string>& by_kind) {
+  if (!chestImage || !chest_) return;
+  const auto kind = static_cast<std::size_t>(chest_->chestId);
+  chestImage->set_sprite(kind < by_kind.size() ? by_kind[kind] : chest_->chestImage);
 }
 
 void RewardVisualizer::show_remaining() {
@@ -76,6 +79,7 @@ engine::Routine RewardVisualizer::reveal() {
     tween::scale(t, 1.2f, 0.1)->on_complete([&t] { tween::scale(t, 1.f, 0.1); });
   }
   co_await engine::wait_seconds(0.1);
+  show_chest(openChestPictures);
   const Reward& reward = *chest_->quantityOfReward[next_];
   reward.GiveReward();
   unpaid_rewards::keep(chest_->quantityOfReward, next_ + 1);

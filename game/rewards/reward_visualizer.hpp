@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -18,8 +19,11 @@
 class RewardVisualizer : public engine::Component {
  public:
   engine::Ref<engine::ui::Image> chestImage;
-  // The chest picture's shade by chest id, as the slots show it.
-  std::vector<engine::Color> chestTints;
+  // The chest's picture by chest id, closed as the slots show it and open once the first reward
+  // is out; a chest id without one keeps the chest's own picture.
+  std::vector<std::string> chestPictures, openChestPictures;
+  // The small chest beside the count of rewards still inside.
+  engine::Ref<engine::ui::Image> remainingIcon;
   engine::Ref<engine::ui::Image> rewardImage;
   engine::Ref<engine::ui::RectTransform> rewardShowPos;
   engine::Ref<engine::ui::Text> rewardName, rewardDescription, rewardQuantity, remainingText;
@@ -44,6 +48,7 @@ class RewardVisualizer : public engine::Component {
   engine::Routine reveal();
   engine::Routine show_overview();
   void show_remaining();
+  void show_chest(const std::vector<std::string>& by_kind);
 
   std::shared_ptr<const Chest> chest_;
   int remaining_ = 0;

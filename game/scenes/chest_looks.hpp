@@ -1,6 +1,6 @@
 #pragma once
-// How each chest kind looks wherever it is drawn: one chest picture in the metal's shade, and
-// its name. Kinds: 0 copper, 1 silver, 2 gold.
+// How each chest kind looks wherever it is drawn: its own picture, closed and open, and its name.
+// Kinds: 0 copper, 1 silver, 2 gold.
 
 #include <array>
 
@@ -8,10 +8,8 @@
 
 namespace chest_looks {
 
-inline constexpr const char* picture = "ui_chest";
-
-inline const std::array<engine::Color, 3> tints{engine::Color::rgba8(222, 150, 110), engine::Color::rgba8(214, 222, 236),
-                                                engine::Color::rgba8(255, 220, 90)};
+inline constexpr std::array<const char*, 3> pictures{"ui_chest", "ui_chest_silver", "ui_chest_gold"};
+inline constexpr std::array<const char*, 3> open_pictures{"ui_chest_open", "ui_chest_silver_open", "ui_chest_gold_open"};
 inline constexpr std::array<const char*, 3> names{"Copper Chest", "Silver Chest", "Gold Chest"};
 // A chest that could not be won: greyed, as if out of reach.
 inline const engine::Color unavailable = engine::Color::rgba8(150, 150, 160, 200);

@@ -14,8 +14,8 @@ constexpr engine::Vec2 slot_size{230, 200};
 
 engine::Prefab chest_template(int kind) {
   return engine::Prefab([kind](engine::Engine&, GameObject* parent) {
-    auto* picture = kit::picture(*parent, "Chest", {.place = {.size = {130, 130}}, .sprite = chest_looks::picture,
-                                                    .color = chest_looks::tints[static_cast<std::size_t>(kind)]});
+    auto* picture = kit::picture(*parent, "Chest", {.place = {.size = {130, 130}}, 
+                                                    .sprite = chest_looks::pictures[static_cast<std::size_t>(kind)]});
     picture->game_object().add_component<Chest_to_Select>()->id = kind;
     return &picture->game_object();
   });

@@ -8,11 +8,11 @@
 void build_level_end_chest(engine::GameObject& prizes, LevelCompleteManager& complete) {
   auto* chest = prizes.add_component<LevelEndChest>();
   for (std::size_t kind = 0; kind < chest->looks.size(); ++kind)
-    chest->looks[kind] = {chest_looks::names[kind], chest_looks::tints[kind]};
+    chest->looks[kind] = {chest_looks::names[kind], chest_looks::pictures[kind]};
   chest->fullTint = chest_looks::unavailable;
   kit::picture(prizes, "ChestGlow", {.place = {.size = {380, 380}, .position = {-150, 40}}, .sprite = "ui_glow"});
   chest->chestPicture = kit::picture(prizes, "LevelChest",
-                                     {.place = {.size = {250, 250}, .position = {-150, 40}}, .sprite = chest_looks::picture});
+                                     {.place = {.size = {250, 250}, .position = {-150, 40}}, .sprite = chest_looks::pictures[0]});
   auto* lock = kit::picture(prizes, "SlotsFull", {.place = {.size = {110, 110}, .position = {-80, -20}}, .sprite = "ui_lock"});
   lock->game_object().set_active(false);
   chest->fullMark = &lock->game_object();

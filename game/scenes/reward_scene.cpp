@@ -30,7 +30,7 @@ void build_reward_scene(engine::Scene&) {
   engine::Engine::Batch batch(e);
   auto* canvas = engine::ui::create_canvas(e, "RewardCanvas", reward_canvas_order);
   GameObject& root = canvas->game_object();
-  auto* layer = kit::backdrop(root, "Backdrop", {.color = Color::rgba8(8, 10, 24, 225)});
+  auto* layer = kit::backdrop(root, "Backdrop", {.color = Color::rgba8(20, 16, 44, 250)});
   auto* visualizer = layer->game_object().add_component<RewardVisualizer>();
   engine::Ref<RewardVisualizer> self(visualizer);
   layer->game_object().add_component<engine::ui::Button>()->on_click.add([self] {
@@ -38,10 +38,12 @@ void build_reward_scene(engine::Scene&) {
   });
   GameObject& stage = layer->game_object();
   visualizer->chestGlow =
-      kit::picture(stage, "Glow", {.place = {.size = {900, 900}, .position = {0, -360}}, .sprite = "ui_glow"})->rect_transform();
+      kit::picture(stage, "Glow", {.place = {.size = {900, 900}, .position = {0, -360}}, .sprite = "ui_glow",
+                                               .color = Color::rgba8(255, 196, 92, 230)})->rect_transform();
   visualizer->chestImage = kit::picture(stage, "ChestImage", {.place = {.size = {420, 420}, .position = {0, -380}},
-                                                             .sprite = chest_looks::picture});
-  visualizer->chestTints.assign(chest_looks::tints.begin(), chest_looks::tints.end());
+                                                             .sprite = chest_looks::pictures[0]});
+  visualizer->chestPictures.assign(chest_looks::pictures.begin(), chest_looks::pictures.end());
+  visualizer->openChestPictures.assign(chest_looks::open_pictures.begin(), chest_looks::open_pictures.end());
   visualizer->chestFinalPos = kit::element(stage, "ChestFinalPos", {.size = {10, 10}, .position = {0, -560}});
   visualizer->rewardImage = kit::picture(stage, "RewardImage", {.place = {.size = {300, 300}, .position = {0, -380}}});
   visualizer->rewardShowPos = kit::element(stage, "RewardShowPos", {.size = {10, 10}, .position = {0, 330}});
@@ -53,6 +55,7 @@ void build_reward_scene(engine::Scene&) {
   auto remaining = kit::chip(stage, "Remaining", {.place = {.anchor = kit::at::top, .size = {300, 104}, .position = {0, -160}},
                                                    .icon = "ui_chest"});
   visualizer->remainingText = remaining.value;
+  visualizer->remainingIcon = remaining.icon;
   visualizer->hintText = kit::label(stage, "Hint", {.place = {.anchor = kit::at::bottom, .size = {900, 80}, .position = {0, 140}},
                              .text = "Tap to open", .font_size = kit::theme::body_size, .color = Color::white()});
   auto* overview = kit::row(stage, "Overview", {.place = {.size = {4 * 200, 240}, .position = {0, 250}}, .spacing = 20});

@@ -168,7 +168,8 @@ class LevelEndChestTest : public timed_test::TimedTest {
   LevelEndChestTest() {
     auto* screen = engine.create("Screen");
     chest = screen->add_component<LevelEndChest>();
-    chest->looks = {{{"Copper Chest", {}}, {"Silver Chest", {}}, {"Gold Chest", {}}}};
+    chest->looks = {{{"Copper Chest", "copper"}, {"Silver Chest", "silver"}, {"Gold Chest", "gold"}}};
+    chest->chestPicture = engine.create("Picture", screen)->add_component<engine::ui::Image>();
     chest->chestName = engine.create("Name", screen)->add_component<engine::ui::Text>();
   }
   LevelEndChest* chest = nullptr;
@@ -196,6 +197,7 @@ TEST_F(LevelEndChestTest, ALevelGivesAChestUnlessTheSlotsAreFullAndAWaitingChest
       ASSERT_LE(kind, 2);
       EXPECT_EQ(store().get_int("NewChest"), kind + 1);
       EXPECT_EQ(chest->chestName->text, chest->looks[static_cast<std::size_t>(kind)].name + "!");
+      EXPECT_EQ(chest->chestPicture->sprite_name(), chest->looks[static_cast<std::size_t>(kind)].picture);
     } else {
       EXPECT_FALSE(drew);
       EXPECT_EQ(kind, c.kind);

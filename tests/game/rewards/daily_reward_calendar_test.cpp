@@ -64,20 +64,71 @@ TEST_F(CalendarTest, AMissedDayCarriesOnWithTheNextPrizeAndTheWeekWrapsAfterSeve
   EXPECT_EQ(GameData::GetCoins(), 100 + 200);
 }
 
-TEST_F(CalendarTest, ClockBackADayPaysNothingMoreAndForwardAYearPaysOnceWithoutLockingTheWayBack) {
+// Each case claims on the real day at 09:00, then moves the clock through `moves` (set back or
+// forward from where it stands) and lands on the real day at `return_to`: no second prize that day.
+TEST_F(CalendarTest, ClockSetBackThenForwardPaysNothingMoreOnTheSameRealDay) {
+  struct Case {
+    const char* name;
+    std::vector<days> moves;
+    const char* return_to;
+  };
+  const std::vector<Case> cases{
+      {"back a day", {-days{1}}, "2026-01-05T09:00:00"},
+      {"back two days", {-days{2}}, "2026-01-05T09:00:00"},
+      {"back two days, a second before midnight", {-days{2}}, "2026-01-05T23:59:59"},
+      {"back a week, forward a day at a time", {-days{7}, days{1}, days{1}, days{1}}, "2026-01-05T12:00:00"},
+      {"back two days twice", {-days{2}, days{2}, -days{2}}, "2026-01-05T20:00:00"},
+  };
+  for (const auto& c : cases) {
+    store().delete_all();
+    set_clock("2026-01-05T09:00:00");
+    DailyRewardCalendar::StartDayTimer();
+    ASSERT_TRUE(claim()) << c.name;
+    for (const auto move : c.moves) {
+      clock().advance(move);
+      EXPECT_FALSE(claim()) << c.name << " while the clock is moved";
+    }
+    set_clock(c.return_to);
+    EXPECT_FALSE(claim()) << c.name;
+    set_clock("2026-01-06T00:00:00");
+    EXPECT_TRUE(claim()) << c.name << ": the next real day still pays";
+  }
+}
+
+TEST_F(CalendarTest, AClockSetBackIsLoggedOnceAndTheCalendarSaysHowLongThePrizeWaits) {
+  auto* countdown = engine.create("Countdown")->add_component<engine::ui::Text>();
+  calendar->countdownText = countdown;
   DailyRewardCalendar::StartDayTimer();
   EXPECT_TRUE(claim());
-  clock().advance(-days{1});
-  EXPECT_FALSE(claim());
-  clock().advance(days{1});
-  EXPECT_FALSE(claim());
+  set_clock("2026-01-03T09:00:00");
+  for (int i = 0; i < 3; ++i) calendar->refresh();
+  EXPECT_EQ(log_count("the clock reads before the last claimed day; the next prize waits until 01/06/2026"), 1);
+  EXPECT_EQ(countdown->text, "Next prize in 2 days 15:00:00");
+  set_clock("2026-01-05T23:00:00");
+  calendar->refresh();
+  EXPECT_EQ(countdown->text, "Next prize in 01:00:00");
+}
+
+TEST_F(CalendarTest, ForwardAYearPaysOnceAndHoldsTheCalendarUntilThatDayComes) {
+  DailyRewardCalendar::StartDayTimer();
+  EXPECT_TRUE(claim());
   clock().advance(days{365});
   EXPECT_TRUE(claim());
   EXPECT_FALSE(claim());
-  clock().advance(-days{365});  // back to the real day: tomorrow's prize comes tomorrow
+  clock().advance(-days{364});  // back to the real next day: that year's prize was already taken
   EXPECT_FALSE(claim());
-  set_clock("2026-01-06T00:00:00");
+  set_clock("2027-01-05T23:59:59");
+  EXPECT_FALSE(claim());
+  set_clock("2027-01-06T00:00:00");
   EXPECT_TRUE(claim());
+}
+
+TEST_F(CalendarTest, ARecordPulledBackByAnEarlierVersionStillLoadsAndPaysFromItsTarget) {
+  DailyRewardCalendar::StartDayTimer();
+  store().set_string("Day1", CountdownRecord(*engine::parse_date_time("2026-01-05T00:00:00")).to_text());
+  EXPECT_TRUE(claim());
+  EXPECT_FALSE(claim());
+  EXPECT_EQ(log_count("unreadable"), 0);
 }
 
 TEST_F(CalendarTest, ADamagedRecordIsLoggedAndLetsTodaysPrizeBeClaimed) {

@@ -13,6 +13,7 @@ class RewardVisualizerTest : public timed_test::TimedTest {
  protected:
   RewardVisualizerTest() {
     auto chest = std::make_shared<Gold_Chest_DataAsset>();
+    chest->chestId = 2;
     for (int coins : {10, 20, 30}) chest->quantityOfReward.push_back(std::make_shared<Coins_RewardDataAsset>(coins));
     engine.service<ChestStore_DataAsset>().selectedChest = chest;
     auto* canvas = engine::ui::create_canvas(engine, "RewardCanvas");
@@ -22,6 +23,9 @@ class RewardVisualizerTest : public timed_test::TimedTest {
     visualizer->rewardImage = engine::ui::create_element(root, "Reward")->game_object().add_component<engine::ui::Image>();
     visualizer->hintText = engine::ui::create_element(root, "Hint")->game_object().add_component<engine::ui::Text>();
     visualizer->hintText->text = "Tap to open";
+    visualizer->remainingIcon = engine::ui::create_element(root, "Icon")->game_object().add_component<engine::ui::Image>();
+    visualizer->chestPictures = {"copper", "silver", "gold"};
+    visualizer->openChestPictures = {"copper_open", "silver_open", "gold_open"};
     frame();
   }
   float chest_y() const { return visualizer->chestImage->rect_transform()->anchored_position.y; }
@@ -57,6 +61,17 @@ TEST_F(RewardVisualizerTest, EachTapPaysTheNextRewardAndTheChestBobsAboutOnePlac
   run(0.6);
   EXPECT_EQ(visualizer->hintText->text, "Tap to close");
   EXPECT_EQ(store().get_int("Coins"), 60);
+}
+
+TEST_F(RewardVisualizerTest, TheChestShowsItsKindClosedUntilTheFirstTapOpensIt) {
+  EXPECT_EQ(visualizer->chestImage->sprite_name(), "gold");
+  EXPECT_EQ(visualizer->remainingIcon->sprite_name(), "gold");
+  visualizer->Tap();
+  run(0.05);
+  EXPECT_EQ(visualizer->chestImage->sprite_name(), "gold");
+  run(0.1);
+  EXPECT_EQ(visualizer->chestImage->sprite_name(), "gold_open");
+  EXPECT_EQ(visualizer->remainingIcon->sprite_name(), "gold");
 }
 
 }  // namespace
