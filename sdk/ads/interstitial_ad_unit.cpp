@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.hpp"
 #include "sdk/ads/ad_network_settings.hpp"
+#include "sdk/ads/ad_unit_timing.hpp"
 #include "sdk/ads/test_ad_screen.hpp"
 #include "sdk/core/main_thread_queue.hpp"
 
