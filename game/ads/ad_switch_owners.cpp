@@ -3,4 +3,3 @@
 #include "engine/core/engine.hpp"
 
 AdmobBanners& AdmobBanners::Instance() { return engine::current_engine().service<AdmobBanners>(); }
-OpenAdsManager& OpenAdsManager::Instance() { return engine::current_engine().service<OpenAdsManager>(); }

@@ -1,8 +1,8 @@
 #pragma once
-// The placement-document switches owned by the banner and app-open managers. They are kept per
-// run, apart from the managers' scene objects, because the document is applied before those
-// objects exist and again when remote configuration arrives. (The review manager is a kept object
-// made on first use, so it holds its own.)
+// The placement-document switches owned by the banner manager. They are kept per run, apart from
+// the manager's scene object, because the document is applied before that object exists and
+// again when remote configuration arrives. (The review and app-open managers are kept objects
+// made on first use, so they hold their own.)
 
 namespace engine {
 class Engine;
@@ -12,10 +12,4 @@ class AdmobBanners {
  public:
   static AdmobBanners& Instance();
   bool AreExpandableBanner = false;
-};
-
-class OpenAdsManager {
- public:
-  static OpenAdsManager& Instance();
-  bool preLoadOpenAd = false;
 };

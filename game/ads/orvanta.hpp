@@ -3,6 +3,7 @@
 // forwards analytics and remote-configuration calls to their owners. It lives for the whole run.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -15,6 +16,7 @@
 namespace engine {
 class GameObject;
 class Scene;
+class SceneLoad;
 }  // namespace engine
 namespace sdk {
 class RewardedAdUnit;
@@ -91,13 +93,18 @@ class Orvanta : public engine::Component {
   bool isSDKInitialized() const { return AdsSDKInitialized; }
   bool checkForInternetOnly() const;
   int getSessionNumber() const { return SDKsessionNumber; }
-  // Makes the facade ready for show requests and asks the networks for their first ads.
-  void initOrvanta();
+  // The game's one initialisation call of a run: makes the facade ready for show requests; the
+  // networks themselves start after remote configuration.
+  void initOrvanta(AdmobAdPosition AdmobBannerPosition, MaxBannerPosition bannerPosition,
+                   bool isDefaultBannerAdaptive);
+  void setSDKInitCallback(Callback sdkInitCallBack) { sdkInitCallback = std::move(sdkInitCallBack); }
   void pauseOpenAdsTemporarily();
   // The pause ends 15 s of game time after the last of these, never earlier.
   void enableOpenAdsWhichWereTemporarilyPaused();
   bool isOpenAdsPaused() const { return pauseOpenAds; }
   bool getIfOpenAdsArePaused() const { return pauseOpenAds; }
+  // The first rewarded-video load of a run, asked for once the network has started.
+  void load_rewarded();
   void setAdBreakCallBack(Callback YourAdBreakFuntion, bool runOnlyOnce);
   void stopAdBreakLogic();
 
@@ -126,12 +133,19 @@ class Orvanta : public engine::Component {
   // Shows the ByteBrew and AppsFlyer objects when the game scene is entered.
   void EnableByteBrewAndAppsFlyer();
 
-  // Start-up signals of remote configuration. Until the app-open road is wired they are logged.
+  // Requests the remote-configuration start; the next frame begins it, once per run.
   void StartFirebaseInitializations();
   // The tracking-permission answer; any status but 100 starts remote configuration.
   void ATTStatusRecieved(int status);
+  // Begins the launch road of the app-open ads, once per run: the first call wins.
   void StartOpenAdLogic(const std::string& msg);
-  void startOpenAdFailSafe();
+  // Remote configuration that never completes still starts the launch road, 5 s after this.
+  void startFirebaseBackupCoroutine();
+  bool getShowMultipleOpenAds();
+  void enabelRVInterAds();
+  bool isSceneMainMenu() const;
+  // Lets the held main-menu load activate; `place` names the caller in the log.
+  void setMainmenuScene(const std::string& place);
   bool checkForNoInternetDialog();
   // Closes the no-internet dialog and lets the game clock run at normal speed again.
   void disableNoInternetDialog();
@@ -174,6 +188,36 @@ class Orvanta : public engine::Component {
   bool byPassCutomRateUsDialog = false;
   bool LogAFExtraEvents = false;
 
+  // Start-up state.
+  std::shared_ptr<engine::SceneLoad> SceneSwitchasyncOperation;
+  std::string currentActiveSceneName;
+  engine::UtcSeconds SDKStartTime{};
+  engine::RoutineId CR_FailSafeForConsent;
+  bool ConsentFailSafeApplied = false;
+  // The player declined consent: the run goes on without ad networks.
+  bool adRequestsForbidden = false;
+  bool runOnce = false;
+  bool StartFirebaseInitialization = false;
+  bool flg_openGoogleReviewDialog = false;
+  bool EnableBannerOnInit = false;
+  bool bannerCalledBeforeInit = false;
+  Callback sdkInitCallback;
+  AdmobAdPosition AdmobBannerAnchor = AdmobAdPosition::Bottom;
+  AdmobAdSize AdmobBannerSize = AdmobAdSize::Banner;
+  MaxBannerPosition MaxBannerAnchor = MaxBannerPosition::BottomCenter;
+
+  // App-open state.
+  Placeholders Placeholder_OpenAd = Placeholders::Default;
+  engine::Ref<engine::GameObject> OpenAdBG;
+  std::string ApplovinOpenAdID = "findables-max-openad";
+  bool AdShowingAtTheMoment = false;
+  bool isBannerClicked = false;
+  bool bannerBeingShown = false;
+  bool BigbannerBeingShown = false;
+  bool OpenAdCheck_BannerBeingShown = false;
+  bool OpenAdCheck_BigBannerBeingShown = false;
+  int FocusCounter = 0;
+
   // Run-time state.
   int UserDayPlayingTheGame = 0;
   // Basis of the interstitial cool-down.
@@ -202,21 +246,35 @@ class Orvanta : public engine::Component {
  protected:
   void on_created() override;
   void on_first_frame() override;
+  void on_frame() override;
   void on_destroyed() override;
 
  private:
+  // Start-up steps.
+  void LoadSceneForMainMenu();
   void applyStartValues();
-  void countSession();
+  engine::Routine startSDK();
+  int CalculateDaysPlayingGame();
+  void startConsenting();
+  void OnConsentInfoUpdated(const std::string& error);
+  void OnConsentFormDismissed(const std::string& error);
+  engine::Routine FailSafeForConsent();
+  void startCheckingForAnUpdate();
+  void CheckForUpdate();
   void startAdBreakTimer(bool runOnlyOnce);
   void quitNotInitialised();
   void fail_later(Callback failed);
   sdk::RewardedAdUnit& rewarded_unit();
-  void load_rewarded();
   void on_scene_loaded(const std::string& scene_name);
+  void OnApplicationFocus(bool focus);
+  engine::Routine resume_after_a_second();
 
   engine::Event<engine::Scene&>::Id scene_listener_ = 0;
+  engine::Event<bool>::Id focus_listener_ = 0;
+  engine::RoutineId firebase_backup_;
   bool analytics_enabled_ = false;
   bool firebase_started_ = false;
+  bool update_check_started_ = false;
   engine::RoutineId open_ad_release_;
   engine::RoutineId adBreakTimer_;
 };

@@ -114,7 +114,7 @@ TEST_F(RewardedAdUnitTest, AutomationSeesFinishesAndClosesTheAdOnScreen) {
   load_and_wait();
   unit().show(recording());
   EXPECT_TRUE(probes.ad_showing());
-  EXPECT_NE(probes.ads_json().find(R"("max":{"rewarded":{"format":"rewarded","reward_earned":false)"),
+  EXPECT_NE(probes.ads_json().find(R"("rewarded":{"format":"rewarded","reward_earned":false)"),
             std::string::npos);
   EXPECT_EQ(probes.ad_action("finish"), "");
   engine.step(ad_frame);

@@ -18,6 +18,10 @@ class AdsTest : public services_test::ServicesTest {
 
   PlaceholderReader& reader() { return PlaceholderReader::Instance(); }
   Orvanta& orvanta() { return Orvanta::Instance(); }
+  // The game's one initialisation call, as the boot makes it.
+  void initialise() {
+    orvanta().initOrvanta(Orvanta::AdmobAdPosition::Bottom, Orvanta::MaxBannerPosition::BottomCenter, false);
+  }
 };
 
 // Pads a document past the shortest length a served copy may have.

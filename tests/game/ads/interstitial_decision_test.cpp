@@ -23,6 +23,7 @@ class InterstitialTest : public ads_test::AdsTest {
     set_network(firebase);
     orvanta();
     run(firebase ? 2 : 0.1);
+    initialise();
     set_network(true);
     reader().setRemoteJson(padded(document));
     orvanta().adTimerInter = cool_down;

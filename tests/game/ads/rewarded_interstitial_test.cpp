@@ -17,6 +17,7 @@ class RewardedInterstitialTest : public ads_test::AdsTest {
     set_network(false);
     orvanta();
     run(0.1);
+    initialise();
     set_network(true);
     reader().setRemoteJson(padded(document));
     units().admob_rewarded_interstitial.load();

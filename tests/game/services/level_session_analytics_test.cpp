@@ -32,6 +32,7 @@ class LevelSessionTest : public services_test::ServicesTest {
  protected:
   LevelSessionTest() {
     Orvanta::Instance().LogAFExtraEvents = true;
+    run(0.05);  // the framework's start counts the days first
     Orvanta::Instance().UserDayPlayingTheGame = 2;
     game_support::start_every_analytics_service(engine);
     FirebaseManager::Instance().SendRevDataToBB = true;
