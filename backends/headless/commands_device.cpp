@@ -43,8 +43,22 @@ void ScenarioRunner::register_device_commands() {
     if (!error.empty()) fail(c, error);
   };
   commands_["ads"] = [this](const Command& c) {
-    auto& probe = host_.engine().service<engine::Probes>().set_ad_fill;
-    const std::string error = probe ? probe(c.args[0], c.args[2] == "on") : "ads are not available";
+    auto& probes = host_.engine().service<engine::Probes>();
+    std::string error = "ads are not available";
+    if (c.args[1] == "fill" && probes.set_ad_fill) error = probes.set_ad_fill(c.args[0], c.args[2] == "on");
+    if (c.args[1] == "latency" && probes.set_ad_latency)
+      error = probes.set_ad_latency(c.args[0], *parse_number(c.args[2]));
+    if (!error.empty()) fail(c, error);
+  };
+  commands_["consent"] = [this](const Command& c) {
+    auto& probe = host_.engine().service<engine::Probes>().consent;
+    const std::string error =
+        probe ? probe(c.args[0], c.args.size() > 1 ? c.args[1] : "") : "the consent service is not available";
+    if (!error.empty()) fail(c, error);
+  };
+  commands_["update"] = [this](const Command& c) {
+    auto& probe = host_.engine().service<engine::Probes>().update_available;
+    const std::string error = probe ? probe(c.args[0] == "available") : "the update service is not available";
     if (!error.empty()) fail(c, error);
   };
   commands_["review"] = [this](const Command& c) {

@@ -232,7 +232,9 @@ ParseResult parse_line(std::string_view text, int line_number) {
     if (e.empty() && a[0] != "firebase" && a[0] != "bytebrew") e = "remote takes firebase|bytebrew KEY VALUE";
   } else if (name == "ads") {
     e = want(3, 3, n, name);
-    if (e.empty() && (a[1] != "fill" || (a[2] != "on" && a[2] != "off"))) e = "ads takes NETWORK fill on|off";
+    const bool fill = e.empty() && a[1] == "fill" && (a[2] == "on" || a[2] == "off");
+    const bool latency = e.empty() && a[1] == "latency" && in_range(a[2], 0, 3600);
+    if (e.empty() && !fill && !latency) e = "ads takes NETWORK fill on|off or NETWORK latency SECONDS";
   } else if (name == "ad") {
     e = want(1, 1, n, name);
     if (e.empty() && a[0] != "finish" && a[0] != "close") e = "ad takes finish|close";
@@ -263,6 +265,14 @@ ParseResult parse_line(std::string_view text, int line_number) {
     }
   } else if (name == "screenshot") {
     e = want(1, 1, n, name);
+  } else if (name == "consent") {
+    e = want(1, 2, n, name);
+    const bool region = n == 1 && (a[0] == "required" || a[0] == "not-required");
+    const bool answer = n == 2 && a[0] == "answer" && (a[1] == "accept" || a[1] == "decline" || a[1] == "never");
+    if (e.empty() && !region && !answer) e = "consent takes required|not-required or answer accept|decline|never";
+  } else if (name == "update") {
+    e = want(1, 1, n, name);
+    if (e.empty() && a[0] != "available" && a[0] != "none") e = "update takes available|none";
   } else if (name == "review") {
     e = want(2, 2, n, name);
     if (e.empty() && (a[0] != "answer" || (a[1] != "ok" && a[1] != "fail" && a[1] != "never")))

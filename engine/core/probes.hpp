@@ -31,6 +31,8 @@ struct Probes {
   std::function<std::string(const std::string& service, const std::string& key, const std::string& value)>
       set_remote;
   std::function<std::string(const std::string& network, bool fill)> set_ad_fill;
+  // How long the simulated network takes to answer a load, in seconds.
+  std::function<std::string(const std::string& network, double seconds)> set_ad_latency;
   // The test ad on screen: "finish" runs it to its end, "close" closes it at once.
   std::function<std::string(const std::string& action)> ad_action;
   std::function<bool()> ad_showing;
@@ -40,6 +42,10 @@ struct Probes {
   std::function<std::vector<std::string>()> notifications;
   // How the review sheet answers its next launch: "ok", "fail" or "never".
   std::function<std::string(const std::string& answer)> review_answer;
+  // The consent service: "required" / "not-required", or the simulated player's "answer".
+  std::function<std::string(const std::string& setting, const std::string& value)> consent;
+  // Whether the store offers an update of the app.
+  std::function<std::string(bool available)> update_available;
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include "game/ads/open_ads_manager.hpp"
 #include "game/ads/orvanta.hpp"
 #include "game/scenes/kit/kit.hpp"
+#include "game/scenes/platform_sheets_builder.hpp"
 #include "game/services/byte_brew_helper.hpp"
 #include "game/services/fb_init.hpp"
 #include "game/services/orvanta_apps_flyer.hpp"
@@ -109,6 +110,7 @@ void build_run_long_objects(engine::Engine& e) {
   e.create("OpenAdsManager", framework)->add_component<OpenAdsManager>();
 
   e.create("FBInit")->add_component<FBInit>();
+  build_platform_sheets(e);
 
   GameObject* tuning = e.create("SetFirebaseDefaults");
   e.keep_across_loads(tuning);

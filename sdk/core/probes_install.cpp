@@ -6,6 +6,8 @@
 #include "engine/core/probes.hpp"
 #include "engine/device/device_profile.hpp"
 #include "sdk/ads/ad_networks.hpp"
+#include "sdk/app_update/app_update_service.hpp"
+#include "sdk/consent/consent_service.hpp"
 #include "sdk/analytics/event_log.hpp"
 #include "sdk/analytics/event_text.hpp"
 #include "sdk/notifications/notification_service.hpp"
@@ -21,8 +23,23 @@ void install_ad_probes(engine::Engine& engine, engine::Probes& probes) {
     engine.service<engine::DeviceProfile>().set_ad_fill(network, fill);
     return "";
   };
+  probes.set_ad_latency = [&engine](const std::string& network, double seconds) -> std::string {
+    if (!engine.service<AdNetworks>().rewarded(network)) return "unknown ad network '" + network + "'";
+    auto& profile = engine.service<engine::DeviceProfile>();
+    nlohmann::json ads = profile.section("ads").is_object() ? profile.section("ads") : nlohmann::json::object();
+    if (!ads[network].is_object()) ads[network] = nlohmann::json::object();
+    ads[network]["latency_seconds"] = seconds;
+    profile.set_section("ads", std::move(ads));
+    return "";
+  };
   probes.ad_action = [&engine](const std::string& action) -> std::string {
-    RewardedAdUnit* unit = engine.service<AdNetworks>().showing();
+    AdNetworks& networks = engine.service<AdNetworks>();
+    // An app-open ad has no end to run to: either way the viewer goes on to the app.
+    if (AppOpenAdUnit* open_ad = networks.showing_app_open()) {
+      open_ad->close();
+      return "";
+    }
+    RewardedAdUnit* unit = networks.showing();
     if (!unit) return "no test ad is showing";
     if (action == "finish")
       unit->finish();
@@ -30,7 +47,10 @@ void install_ad_probes(engine::Engine& engine, engine::Probes& probes) {
       unit->close();
     return "";
   };
-  probes.ad_showing = [&engine] { return engine.service<AdNetworks>().showing() != nullptr; };
+  probes.ad_showing = [&engine] {
+    AdNetworks& networks = engine.service<AdNetworks>();
+    return networks.showing() != nullptr || networks.showing_app_open() != nullptr;
+  };
   probes.ads_json = [&engine] { return engine.service<AdNetworks>().describe().dump(); };
 }
 
@@ -49,6 +69,21 @@ void install_probes(engine::Engine& engine) {
     const auto named = launch_answer_named(answer);
     if (!named) return "the review sheet answers ok, fail or never, not '" + answer + "'";
     engine.service<ReviewService>().set_launch_answer(*named);
+    return "";
+  };
+  probes.consent = [&engine](const std::string& setting, const std::string& value) -> std::string {
+    auto& consent = engine.service<ConsentService>();
+    if (setting == "required" || setting == "not-required") {
+      consent.set_required(setting == "required");
+      return "";
+    }
+    const auto named = consent_answer_named(value);
+    if (setting != "answer" || !named) return "the consent service takes required, not-required or answer";
+    consent.set_simulated_answer(*named);
+    return "";
+  };
+  probes.update_available = [&engine](bool available) -> std::string {
+    engine.service<AppUpdateService>().set_available(available);
     return "";
   };
   probes.recent_event_lines = [&engine](std::size_t newest) {
