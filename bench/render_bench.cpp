@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "backends/sdl/atlas.hpp"
+#include "backends/sdl/desktop.hpp"
 #include "backends/sdl/offscreen_canvas.hpp"
 #include "backends/sdl/window.hpp"
 #include "tests/backends/sdl/render_scene.hpp"
@@ -133,6 +134,35 @@ void BM_WindowFrame(benchmark::State& state) {
   atlas.release_textures();
 }
 BENCHMARK(BM_WindowFrame)->Args({2000, 1, 60})->Args({2000, 1, 20})->Unit(benchmark::kMillisecond);
+
+// The desktop front end drawing a sliding view at the window's size (0) and at the halved
+// resolution the quality settings ask for on a struggling device (1), which is then scaled up
+// to the window. A real window when there is a display, else SDL's windowless driver.
+void BM_DesktopFrame(benchmark::State& state) {
+  std::string error;
+  auto desktop = engine::sdl::Desktop::open({}, error);
+  if (!desktop) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  desktop->window().set_vsync(false);
+  engine::Engine engine;
+  desktop->attach(engine, "/nonexistent/sounds");
+  const auto scene = render_scene::build(engine, 2000, true, 0.2f);
+  if (state.range(0) != 0) engine.screen().set_resolution(270, 480, true);
+  desktop->atlas().finish(desktop->window().sdl_renderer());
+  int frame = 0;
+  for (auto _ : state) {
+    const float t = static_cast<float>(++frame % 120) / 60.f;
+    scene.camera->transform().set_position({0.5f * (t < 1 ? t : 2 - t), 0, -10});
+    desktop->pump_events();
+    engine.step(1.0 / 60);
+    desktop->present(1.0 / 60);
+  }
+  state.counters["pixels"] = static_cast<double>(desktop->stats().pixels);
+  desktop->detach();
+}
+BENCHMARK(BM_DesktopFrame)->Arg(0)->Arg(1)->MinTime(2)->Unit(benchmark::kMillisecond);
 
 // Moving views run for a few of their back-and-forth cycles, so that a frame's cost includes its
 // share of making the pictures a zoom needs and not only the first frames of it.

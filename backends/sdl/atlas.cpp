@@ -3,6 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <filesystem>
 
@@ -81,7 +82,7 @@ struct Raster {
   bool finer = false;  // a larger level of detail of a picture already listed
 };
 
-// The pages' rows below the last shelf are never drawn from; a short last page saves them.
+// The pages' rows below the last shelf are never drawn from; a shorter last page saves most of them.
 int used_height(const std::vector<Raster>& rasters, const std::vector<Placement>& placements, int page) {
   int bottom = 0;
   for (std::size_t i = 0; i < rasters.size(); ++i)
@@ -95,8 +96,14 @@ void pack(std::vector<Raster>& rasters, int page_size, AtlasPages& out) {
   for (const auto& r : rasters) sizes.push_back({r.pixels.width, r.pixels.height});
   int page_count = 0;
   const auto placements = pack_shelves(sizes, page_size, page_size, page_count);
+  // Page sides are powers of two: a picture's texture coordinates (its edges over the page size)
+  // are then exact binary fractions. Renderers turn them back into texels, the software renderer
+  // by cutting off the fraction, and an inexact coordinate such as 1003 / 1133 reads the
+  // transparent padding before the picture instead of its first row.
+  const auto side = [](int pixels) { return static_cast<int>(std::bit_ceil(static_cast<unsigned>(pixels))); };
   for (int p = 0; p < page_count; ++p)
-    out.pages.emplace_back(page_size, p + 1 < page_count ? page_size : used_height(rasters, placements, p));
+    out.pages.emplace_back(side(page_size),
+                           side(p + 1 < page_count ? page_size : used_height(rasters, placements, p)));
   for (std::size_t i = 0; i < rasters.size(); ++i) {
     const Placement& at = placements[i];
     Pixmap px = std::move(rasters[i].pixels);
@@ -174,8 +181,8 @@ AtlasPages build_atlas_pages(const FontPaths& fonts, int page_size,
   return out;
 }
 
-Atlas::Atlas(FontPaths fonts, std::vector<std::string> pictures)
-    : fonts_(std::move(fonts)), pictures_(std::move(pictures)) {}
+Atlas::Atlas(FontPaths fonts, std::vector<std::string> pictures, int page_size)
+    : fonts_(std::move(fonts)), pictures_(std::move(pictures)), page_size_(page_size) {}
 
 Atlas::~Atlas() {
   if (worker_.joinable()) worker_.join();
@@ -186,7 +193,7 @@ void Atlas::start() {
   if (worker_.joinable() || result_ || !textures_.empty()) return;
   worker_done_ = false;
   worker_ = std::thread([this] {
-    result_ = std::make_unique<AtlasPages>(build_atlas_pages(fonts_, atlas_page_size, pictures_));
+    result_ = std::make_unique<AtlasPages>(build_atlas_pages(fonts_, page_size_, pictures_));
     worker_done_ = true;
   });
 }

@@ -47,8 +47,8 @@ AtlasPages build_atlas_pages(const FontPaths& fonts, int page_size = atlas_page_
 
 class Atlas {
  public:
-  // `pictures` as for build_atlas_pages: empty means the whole catalogue.
-  explicit Atlas(FontPaths fonts = {}, std::vector<std::string> pictures = {});
+  // `pictures` and `page_size` as for build_atlas_pages: empty means the whole catalogue.
+  explicit Atlas(FontPaths fonts = {}, std::vector<std::string> pictures = {}, int page_size = atlas_page_size);
   ~Atlas();
   Atlas(const Atlas&) = delete;
   Atlas& operator=(const Atlas&) = delete;
@@ -82,6 +82,7 @@ class Atlas {
  private:
   FontPaths fonts_;
   std::vector<std::string> pictures_;
+  int page_size_;
   std::thread worker_;
   std::atomic<bool> worker_done_{false};
   std::unique_ptr<AtlasPages> result_;

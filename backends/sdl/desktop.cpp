@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "backends/sdl/frame_pacing.hpp"
 #include "backends/sdl/mixer_audio_backend.hpp"
 #include "backends/sdl/music_cache.hpp"
@@ -38,6 +40,7 @@ Desktop::~Desktop() {
                         static_cast<double>(renderer_->kept_looks().peak_bytes()) / (1 << 20)));
   overlay_.reset();
   renderer_->release_textures();
+  scaled_.release();
   atlas_.release_textures();
   text_.release_textures();
 }
@@ -54,9 +57,7 @@ void Desktop::attach(Engine& engine, const std::filesystem::path& sounds_dir) {
   translator_ = std::make_unique<EventTranslator>(engine);
   follow_window_size();
   engine.screen().fullscreen = (SDL_GetWindowFlags(window_->sdl_window()) & SDL_WINDOW_FULLSCREEN) != 0;
-  engine.screen().resolution_handler = [this](int w, int h, bool full) {
-    window_->apply_resolution(w, h, full);
-  };
+  engine.screen().resolution_handler = [this](int w, int h, bool full) { request_resolution(w, h, full); };
 
   auto& app = engine.service<Application>();
   if (app.platform == "Headless") app.platform = "Desktop";
@@ -84,21 +85,49 @@ void Desktop::detach() {
   engine_ = nullptr;
 }
 
+SDL_Point Desktop::frame_size() const {
+  if (requested_size_) return *requested_size_;
+  int w = 1, h = 1;
+  window_->drawable_size(w, h);
+  return {w, h};
+}
+
+void Desktop::request_resolution(int w, int h, bool fullscreen) {
+  // A phone asks for a lower resolution "full screen", its only mode; here the window stays as
+  // the player has it and the game is drawn at that size and scaled up to it. A windowed request
+  // sizes the window itself, and a request for the window's own size hands the size back to it.
+  requested_size_.reset();
+  if (!fullscreen) {
+    window_->apply_window_size(w, h);
+  } else {
+    const SDL_Point window = frame_size();
+    if (w > 0 && h > 0 && (w != window.x || h != window.y))
+      requested_size_ = SDL_Point{std::min(w, 16384), std::min(h, 16384)};
+  }
+  if (engine_)
+    engine_->screen().fullscreen = (SDL_GetWindowFlags(window_->sdl_window()) & SDL_WINDOW_FULLSCREEN) != 0;
+  follow_window_size();
+}
+
 void Desktop::follow_window_size() {
   int ww = 1, wh = 1, dw = 1, dh = 1;
   window_->window_size(ww, wh);
   window_->drawable_size(dw, dh);
-  if (translator_) translator_->set_geometry(ww, wh, dw, dh);
+  const SDL_Point size = frame_size();
+  if (translator_) {
+    translator_->set_geometry(ww, wh, dw, dh);
+    if (requested_size_) translator_->set_screen_view(fit_inside(size.x, size.y, dw, dh), size.x, size.y);
+  }
   if (!engine_) return;
   Screen& screen = engine_->screen();
   const Vec2 before = screen.size();
-  if (static_cast<int>(before.x) == dw && static_cast<int>(before.y) == dh) return;
+  if (static_cast<int>(before.x) == size.x && static_cast<int>(before.y) == size.y) return;
   // A safe area (from the device profile) keeps its place on the screen as the window resizes.
   const Rect area = screen.safe_area();
   const bool partial = area != Rect{0, 0, before.x, before.y};
-  screen.set_size(dw, dh);
+  screen.set_size(size.x, size.y);
   if (partial && before.x > 0 && before.y > 0) {
-    const float sx = static_cast<float>(dw) / before.x, sy = static_cast<float>(dh) / before.y;
+    const float sx = static_cast<float>(size.x) / before.x, sy = static_cast<float>(size.y) / before.y;
     screen.set_safe_area({area.x * sx, area.y * sy, area.w * sx, area.h * sy});
   }
 }
@@ -142,12 +171,22 @@ bool Desktop::draw_frame(bool only_if_changed) {
     log::info(fmt::format("Atlas ready: {} pages built in {:.0f} ms", atlas_.page_count(),
                           atlas_.build_seconds() * 1000));
   }
-  SDL_SetRenderTarget(window_->sdl_renderer(), nullptr);
+  SDL_Renderer* renderer = window_->sdl_renderer();
+  SDL_SetRenderTarget(renderer, nullptr);
   int w = 1, h = 1;
   window_->drawable_size(w, h);
-  if (only_if_changed) return renderer_->draw_if_changed(*engine_, w, h);
-  renderer_->draw(*engine_, w, h);
-  return true;
+  const SDL_Point size = frame_size();
+  SDL_Texture* lower = scaled_.target(renderer, size.x, size.y, w, h);
+  const SDL_Point drawn = lower ? size : SDL_Point{w, h};
+  SDL_SetRenderTarget(renderer, lower);
+  bool drew = true;
+  if (only_if_changed)
+    drew = renderer_->draw_if_changed(*engine_, drawn.x, drawn.y);
+  else
+    renderer_->draw(*engine_, drawn.x, drawn.y);
+  SDL_SetRenderTarget(renderer, nullptr);
+  if (drew && lower) scaled_.show(renderer, fit_inside(size.x, size.y, w, h));
+  return drew;
 }
 
 void Desktop::present(double frame_seconds) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "backends/sdl/dev_overlay.hpp"
 #include "backends/sdl/event_translator.hpp"
 #include "backends/sdl/renderer.hpp"
+#include "backends/sdl/scaled_frame.hpp"
 #include "backends/sdl/text_painter.hpp"
 #include "backends/sdl/window.hpp"
 
@@ -52,6 +54,9 @@ class Desktop {
   Atlas& atlas() { return atlas_; }
   const FrameStats& stats() const { return renderer_->stats(); }
   const Renderer& renderer() const { return *renderer_; }
+  // The pixels the game is drawn at: the window's own, or the lower resolution the game asked
+  // for, which is then scaled up to the window.
+  SDL_Point frame_size() const;
   // Frames shown in the window so far, and whether the last one rested (showed nothing new).
   std::uint64_t presented() const { return presented_; }
   bool resting() const { return resting_; }
@@ -59,6 +64,7 @@ class Desktop {
  private:
   Desktop(std::unique_ptr<Window> window, std::vector<std::string> pictures);
   void follow_window_size();
+  void request_resolution(int w, int h, bool fullscreen);
   void follow_quality();
   void on_window_event(Uint8 what);
   // Returns whether it drew.
@@ -70,6 +76,8 @@ class Desktop {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<DevOverlay> overlay_;
   std::unique_ptr<EventTranslator> translator_;
+  std::optional<SDL_Point> requested_size_;  // none: the game draws at the window's size
+  ScaledFrame scaled_;
   Engine* engine_ = nullptr;
   double frame_started_ = 0;
   double last_frame_seconds_ = 0;

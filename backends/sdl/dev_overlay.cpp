@@ -95,6 +95,7 @@ void DevOverlay::draw(Engine& engine, double frame_seconds, const FrameStats& st
               s.frame_ms_smoothed > 0 ? 1000 / s.frame_ms_smoothed : 0);
   ImGui::Text("Objects %zu, sprites %d, interface %d, draw calls %d", engine.object_count(), stats.sprites,
               stats.interface_items, stats.draw_calls);
+  ImGui::Text("Drawn at %d x %d pixels", engine.screen().width(), engine.screen().height());
   ImGui::Text("Kept pictures %.1f MB, at most %.1f MB", static_cast<double>(stats.kept_bytes) / (1 << 20),
               static_cast<double>(stats.kept_peak_bytes) / (1 << 20));
 

@@ -34,12 +34,26 @@ void EventTranslator::set_geometry(int window_w, int window_h, int drawable_w, i
   window_h_ = std::max(1, window_h);
   drawable_w_ = std::max(1, drawable_w);
   drawable_h_ = std::max(1, drawable_h);
+  set_screen_view({0, 0, drawable_w_, drawable_h_}, drawable_w_, drawable_h_);
+}
+
+void EventTranslator::set_screen_view(const SDL_Rect& shown, int screen_w, int screen_h) {
+  shown_ = {shown.x, shown.y, std::max(1, shown.w), std::max(1, shown.h)};
+  screen_w_ = std::max(1, screen_w);
+  screen_h_ = std::max(1, screen_h);
+}
+
+Vec2 EventTranslator::from_drawable(float x, float y) const {
+  const float sx = static_cast<float>(screen_w_) / static_cast<float>(shown_.w);
+  const float sy = static_cast<float>(screen_h_) / static_cast<float>(shown_.h);
+  return {(x - static_cast<float>(shown_.x)) * sx,
+          static_cast<float>(screen_h_) - (y - static_cast<float>(shown_.y)) * sy};
 }
 
 Vec2 EventTranslator::to_screen(float window_x, float window_y) const {
   const float sx = static_cast<float>(drawable_w_) / static_cast<float>(window_w_);
   const float sy = static_cast<float>(drawable_h_) / static_cast<float>(window_h_);
-  return {window_x * sx, static_cast<float>(drawable_h_) - window_y * sy};
+  return from_drawable(window_x * sx, window_y * sy);
 }
 
 bool EventTranslator::translate(const SDL_Event& event) {
@@ -144,7 +158,7 @@ int EventTranslator::free_touch_id() const {
 
 void EventTranslator::finger(const SDL_TouchFingerEvent& f) {
   // Finger positions come normalised to the window.
-  const Vec2 at{f.x * static_cast<float>(drawable_w_), (1 - f.y) * static_cast<float>(drawable_h_)};
+  const Vec2 at = from_drawable(f.x * static_cast<float>(drawable_w_), f.y * static_cast<float>(drawable_h_));
   Input& input = engine_.input();
   auto it = fingers_.find(f.fingerId);
   if (f.type == SDL_FINGERDOWN) {

@@ -7,9 +7,25 @@
 
 namespace engine::sdl {
 
+namespace {
+
+// Only the current build's loops are ever played; older renderings are just disk space.
+void forget_other_versions(const std::filesystem::path& current) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(current.parent_path(), ec)) {
+    const auto name = entry.path().filename().string();
+    if (name.starts_with("findables-music") && entry.path() != current) std::filesystem::remove_all(entry.path(), ec);
+  }
+}
+
+}  // namespace
+
 std::filesystem::path rendered_music_folder() {
   std::error_code ec;
-  const auto folder = std::filesystem::temp_directory_path(ec) / "findables-music";
+  // Loops rendered by another build of the synthesiser may sound different: each build has its own folder.
+  const auto folder =
+      std::filesystem::temp_directory_path(ec) / ("findables-music-" + std::string(tools::sounds::recipes_version()));
+  if (!ec) forget_other_versions(folder);
   if (!ec) std::filesystem::create_directories(folder, ec);
   if (ec) {
     log::warning("No folder for the music loops: the game plays without music");

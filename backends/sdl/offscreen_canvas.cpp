@@ -6,10 +6,10 @@
 
 namespace engine::sdl {
 
-OffscreenCanvas::OffscreenCanvas(FontPaths fonts, std::vector<std::string> pictures)
+OffscreenCanvas::OffscreenCanvas(FontPaths fonts, std::vector<std::string> pictures, int atlas_page)
     : surface_(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32)),
       renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr),
-      atlas_(fonts, std::move(pictures)),
+      atlas_(fonts, std::move(pictures), atlas_page),
       text_(fonts),
       painter_(renderer_, atlas_, text_) {
   if (!renderer_) {

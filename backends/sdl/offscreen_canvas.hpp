@@ -18,8 +18,10 @@ namespace engine::sdl {
 
 class OffscreenCanvas {
  public:
-  // The atlas holds only `pictures` when it names any (see build_atlas_pages).
-  explicit OffscreenCanvas(FontPaths fonts = {}, std::vector<std::string> pictures = {});
+  // The atlas holds only `pictures` when it names any, on pages of `atlas_page` pixels (see
+  // build_atlas_pages).
+  explicit OffscreenCanvas(FontPaths fonts = {}, std::vector<std::string> pictures = {},
+                           int atlas_page = atlas_page_size);
   ~OffscreenCanvas();
   OffscreenCanvas(const OffscreenCanvas&) = delete;
   OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;

@@ -100,6 +100,7 @@ void Renderer::paint() {
   BatchPainter painter(renderer_, triangles_only, keep_looks ? &looks_ : nullptr);
   painter.paint(frame_);
   stats_.draw_calls = painter.draw_calls();
+  stats_.pixels = static_cast<std::int64_t>(output_w_) * output_h_;
   text_.end_frame();
   looks_.end_frame();
   stats_.kept_bytes = looks_.bytes();

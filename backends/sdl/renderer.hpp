@@ -27,6 +27,7 @@ struct FrameStats {
   int sprites = 0;          // world sprites drawn
   int interface_items = 0;  // images and texts drawn
   int draw_calls = 0;
+  std::int64_t pixels = 0;  // of the frame drawn; 0 when it rested
   std::int64_t kept_bytes = 0, kept_peak_bytes = 0;  // pictures kept scaled and turned
 };
 

@@ -108,9 +108,9 @@ void Window::set_vsync(bool on) {
   SDL_RenderSetVSync(renderer_, on ? 1 : 0);
 }
 
-void Window::apply_resolution(int w, int h, bool fullscreen) {
-  SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  if (!fullscreen && w > 0 && h > 0) SDL_SetWindowSize(window_, w, h);
+void Window::apply_window_size(int w, int h) {
+  SDL_SetWindowFullscreen(window_, 0);
+  if (w > 0 && h > 0) SDL_SetWindowSize(window_, w, h);
 }
 
 }  // namespace engine::sdl

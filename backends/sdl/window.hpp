@@ -43,8 +43,8 @@ class Window {
 
   // Vertical sync is only asked for when it changes.
   void set_vsync(bool on);
-  // A resolution request of the game: the window takes that size, or goes full screen.
-  void apply_resolution(int w, int h, bool fullscreen);
+  // A windowed resolution request of the game: the window leaves full screen and takes that size.
+  void apply_window_size(int w, int h);
 
  private:
   Window() = default;

@@ -29,6 +29,7 @@ struct PlayerPrefKeys {
   static constexpr const char* WordLevelProgress = "WordLevelProgress_";
   static constexpr const char* levelProgressTotal = "Level_Progress_Total_";
   static constexpr const char* WordLevelProgressTotal = "WordLevelProgressTotal";
+  static constexpr const char* firstTimeForWordLevel = "1stTimeForWordLevel";
   static constexpr const char* CompassTutorail = "CompassTutorialPlayed";
   static constexpr const char* CollectedObjectsCountEvent = "CollectedObjectsCountEvent";
   static constexpr const char* ItemCoutForFirstAd = "ItemCoutForFirstAd";

@@ -13,7 +13,19 @@ void LevelCardInfo::assignValues(const levelData& data) {
   setLevelName(data.levelNameToShow);
   Name = data.levelName;
   setLevelProgressText(data.levelProgressText);
-  if (data.isLocked)
+  show_state(data.isLocked);
+}
+
+void LevelCardInfo::assignValues(const WordLevelData& data) {
+  levelId = data.levelID;
+  setLevelBG(data.leveBg);
+  setLevelName(data.levelName);
+  setLevelProgressText(data.levelProgressText);
+  show_state(data.isLocked);
+}
+
+void LevelCardInfo::show_state(bool locked) {
+  if (locked)
     levelLocked();
   else
     levelUnlocked();
@@ -68,6 +80,8 @@ void LevelCardInfo::levelProgressSlider(float progress, float total) {
   levelComplete();
   if (onProgressComplete) onProgressComplete();
 }
+
+void LevelCardInfo::WordLevelProgressSlider(float progress, float total) { levelProgressSlider(progress, total); }
 
 void LevelCardInfo::LevelButtonPressed_SimpleLevel() {
   if (auto* starter = SimpleLevels_LevelManager::Instance.get()) starter->SetlevelByCountSimple(levelIndex);

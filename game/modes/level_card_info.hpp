@@ -14,6 +14,7 @@
 
 class LevelProgressBar;
 struct levelData;
+struct WordLevelData;
 
 class LevelCardInfo : public engine::Component {
  public:
@@ -33,10 +34,15 @@ class LevelCardInfo : public engine::Component {
   std::function<void()> onProgressComplete;
 
   void assignValues(const levelData& data);
+  // A word card shows the record's level name.
+  void assignValues(const WordLevelData& data);
   void levelLocked();
   void levelUnlocked();
   void levelComplete();
   void levelProgressSlider(float progress, float total);
+  // The word list's name for the same step: which list a completion advances is the list's own
+  // `onProgressComplete`.
+  void WordLevelProgressSlider(float progress, float total);
   void LevelButtonPressed_SimpleLevel();
   void SetSimpleLevelCheck();
   void SetWordsLevelCheck();
@@ -50,6 +56,7 @@ class LevelCardInfo : public engine::Component {
   void setLevelBG(const std::string& sprite);
 
  private:
+  void show_state(bool locked);
   void set_pressable(bool pressable);
   void set_progress_shown(bool shown);
 };

@@ -10,6 +10,7 @@
 #include "game/play/area_holder.hpp"
 #include "game/play/level_manager_trove.hpp"
 #include "game/play/typewriter_effect.hpp"
+#include "game/play/ui_manager.hpp"
 #include "game/play/ui_manager_trove.hpp"
 
 namespace {
@@ -98,4 +99,32 @@ void LevelManager::back_home() {
     set_shown(ui->lowerBar_Buttons, true);
   }
   if (auto* gm = GameManager::instance.get()) gm->SetMainMenuState();
+}
+
+void LevelManager::regular_mode_settings() {
+  if (auto* gm = GameManager::instance.get()) gm->gamemode = GameMode::Regular;
+  if (auto* ui = UIManagerTrove::instance.get()) {
+    for (const auto* panel : {&ui->Ch_HardPanel, &ui->Ch_SpecialPanel, &ui->Ch_HardParent, &ui->Ch_SpParent,
+                              &ui->HomeUIPanels, &ui->lowerBar_Buttons})
+      set_shown(*panel, false);
+  }
+}
+
+void LevelManager::start_as_current(int LvlNum) {
+  if (auto* gm = GameManager::instance.get()) {
+    gm->SetGamePlayState();
+    gm->CurrentLevelManager = this;
+  }
+  if (auto* ui = UIManagerTrove::instance.get()) {
+    set_shown(ui->Appericiatepanel, false);
+    set_shown(ui->HomeUIPanels, false);
+    set_shown(ui->lowerBar_Buttons, false);
+    set_shown(ui->loadingPanel, true);
+  }
+  if (auto* dialogues = UIManager::instance.get())
+    dialogues->SetGameStartUI();
+  else
+    engine().time().set_time_scale(1);  // without the dialogue switcher the clock still runs
+  SetlevelByCount_LevelManager_Simple(LvlNum);
+  if (auto* controller = LevelManagerTrove::instance.get()) controller->currentLevelNum = LvlNum;
 }

@@ -27,6 +27,13 @@ class LevelManager : public engine::Component {
 
   void SetlevelByCount_LevelManager_Simple(int LvlNum);
 
+ protected:
+  // A starter's settings: game mode Regular, the challenge panels and the home screen hidden.
+  void regular_mode_settings();
+  // Makes this starter the current one, swaps the home screen for the loading panel and starts
+  // level `LvlNum` of the path list.
+  void start_as_current(int LvlNum);
+
  private:
   int regular_level_number(int LvlNum) const;
   void place_level(const struct LevelAsset& asset);

@@ -1,22 +1,17 @@
 #include "game/modes/level_selection_script.hpp"
 
-
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
-#include "engine/device/application.hpp"
 #include "game/core/player_pref_keys.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/service_calls.hpp"
 #include "game/modes/content_view_handler_script.hpp"
 #include "game/modes/level_card_info.hpp"
 #include "game/modes/level_order.hpp"
+#include "game/modes/list_start.hpp"
 #include "game/modes/simple_levels_level_manager.hpp"
-#include "game/services/firebase_manager.hpp"
 
 namespace {
 
@@ -91,45 +86,17 @@ void LevelSelectionScript::setPrefs() {
   }
 }
 
-namespace {
-bool in_full_view(contentViewHandlerScript& scroller, engine::ui::RectTransform& card) {
-  auto* window = scroller.viewport.get();
-  if (!window) return false;
-  const engine::Rect view = window->world_rect();
-  const engine::Rect shown = card.world_rect();
-  return shown.y >= view.y && shown.y + shown.h <= view.y + view.h && shown.x >= view.x &&
-         shown.x + shown.w <= view.x + view.w;
-}
-}  // namespace
-
-LevelCardInfo* LevelSelectionScript::card_at(int position) const {
-  if (position < 0 || position >= static_cast<int>(levelCards.size())) return nullptr;
-  return levelCards[static_cast<std::size_t>(position)].levelBtn.get();
-}
-
-void LevelSelectionScript::connect_cards() {
-  engine::Ref<LevelSelectionScript> self(this);
-  for (const auto& entry : levelCards)
-    if (LevelCardInfo* card = entry.levelBtn.get())
-      card->onProgressComplete = [self] {
-        if (!self) return;
-        self->currentUnlockedNumber += 1;
-        self->updateLevel();
-      };
-}
+LevelCardInfo* LevelSelectionScript::card_at(int position) const { return level_card_at(levelCards, position); }
 
 void LevelSelectionScript::on_shown() {
-  connect_cards();
+  connect_level_cards(*this);
   currentUnlockedNumber = prefs::get_int(PlayerPrefKeys::levelUnlocked, 0);
   if (LevelCardInfo* card = card_at(currentUnlockedNumber)) {
     const auto k = static_cast<std::size_t>(currentUnlockedNumber);
     card->levelProgressSlider(static_cast<float>(prefs::get_int(progress_key(k), 0)),
                               static_cast<float>(prefs::get_int(total_key(k), 1)));
   }
-  // The new-content markers belong to the main menu; until it is there the refresh is noted.
-  engine::log::info("DotSystem.DotSystemfor_ChalangeMode");
-  engine::log::info("DotSystem.DotSystemfor_WordLevel");
-  engine::log::info("DotSystem.DotSystemfor_Hard_ChalangeMode");
+  refresh_mode_markers();
 }
 
 void LevelSelectionScript::on_hidden() {
@@ -137,64 +104,20 @@ void LevelSelectionScript::on_hidden() {
   prefs::save();
 }
 
-void LevelSelectionScript::on_first_frame() {
-  // Unless the scene names a card, the list opens on the level to play next (the last one once
-  // every level is done).
-  if (!lastActiveLevel && !levelCards.empty()) {
-    const int last = static_cast<int>(levelCards.size()) - 1;
-    if (LevelCardInfo* card = card_at(std::min(currentUnlockedNumber, last)))
-      lastActiveLevel = engine::ui::rect_of(&card->game_object());
-  }
-  // A card already in full view stays where it is.
-  if (auto* scroller = contentScript.get(); scroller && lastActiveLevel && !in_full_view(*scroller, *lastActiveLevel))
-    scroller->GetSnapToPositionToBringChildIntoView(*lastActiveLevel);
-  assignIdsToCards();
-
-  const std::string version = engine().service<engine::Application>().version;
-  // The version read as a decimal number: "1.23" is 1.23, "1.0.0" reads as 1.
-  const double version_number = std::strtod(version.c_str(), nullptr);
-  auto& firebase = FirebaseManager::Instance();
-  const bool testing = firebase.IsTesting();
-  const std::string fields = version + " Firebase app verion " + fmt::format("{}", version_number) +
-                             " testing value " + (testing ? "True" : "False");
-  engine::log::info("Start  Testing Build" + fields);
-  if (testing && version_number == firebase.getTestingAppVersionValue()) {
-    engine::log::info(" Testing Build" + fields);
-    levelCardsFill_testing();
-  } else {
-    engine::log::info(" Normal Build" + fields);
-    levelCardsFill();
-  }
-}
+void LevelSelectionScript::on_first_frame() { open_level_list(*this); }
 
 void LevelSelectionScript::assignIdsToCards() {
   for (std::size_t i = 0; i < _levelsData.size(); ++i) _levelsData[i].levelID = static_cast<int>(i);
 }
 
 void LevelSelectionScript::fill_cards(bool unlock_all) {
-  connect_cards();
-  const std::size_t count = std::min(levelCards.size(), _levelsData.size());
-  for (std::size_t i = 0; i < count; ++i) {
-    levelData& record = _levelsData[i];
-    LevelCardInfo* card = levelCards[i].levelBtn.get();
-    if (!card) continue;
-    if (unlock_all) record.isLocked = false;
-    if (record.levelID < currentUnlockedNumber)
-      card->levelCompleted = true;
-    else if (record.levelID == currentUnlockedNumber)
-      record.isLocked = false;
-    card->assignValues(record);
-  }
+  fill_level_cards(*this, unlock_all);
 }
 
 void LevelSelectionScript::levelCardsFill() { fill_cards(false); }
 void LevelSelectionScript::levelCardsFill_testing() { fill_cards(true); }
 
-void LevelSelectionScript::updateLevel() {
-  for (const auto& entry : levelCards)
-    if (auto* card = entry.levelBtn.get(); card && !card->levelCompleted) card->levelLocked();
-  if (LevelCardInfo* card = card_at(currentUnlockedNumber)) card->levelUnlocked();
-}
+void LevelSelectionScript::updateLevel() { relock_level_cards(levelCards, currentUnlockedNumber); }
 
 int LevelSelectionScript::LatestUnlockedLevel() const {
   int latest = 1;

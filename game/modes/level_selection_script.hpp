@@ -15,11 +15,6 @@
 class LevelCardInfo;
 class contentViewHandlerScript;
 
-struct LevelOrderData {
-  std::string levelName;
-  engine::Ref<LevelCardInfo> levelBtn;
-};
-
 class LevelSelectionScript : public engine::Component {
  public:
   static inline RunScoped<LevelSelectionScript*> instance;
@@ -59,8 +54,6 @@ class LevelSelectionScript : public engine::Component {
   void on_destroyed() override;
 
  private:
-  // Hands every card the list's own response to a completed progress bar.
-  void connect_cards();
   void fill_cards(bool unlock_all);
   LevelCardInfo* card_at(int position) const;
 };

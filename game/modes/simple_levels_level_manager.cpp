@@ -2,44 +2,21 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/core/player_pref_keys.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/service_calls.hpp"
 #include "game/modes/level_order.hpp"
-#include "game/play/level_manager_trove.hpp"
-#include "game/play/ui_manager.hpp"
 #include "game/play/ui_manager_trove.hpp"
 
 void SimpleLevels_LevelManager::LevelSettings() {
-  if (auto* gm = GameManager::instance.get()) gm->gamemode = GameMode::Regular;
-  if (auto* ui = UIManagerTrove::instance.get()) {
-    for (const auto* panel : {&ui->Ch_HardPanel, &ui->Ch_SpecialPanel, &ui->Ch_HardParent, &ui->Ch_SpParent,
-                              &ui->HomeUIPanels, &ui->lowerBar_Buttons})
-      set_shown(*panel, false);
-  }
+  regular_mode_settings();
   engine::log::info("playing Simple level settings");
 }
 
 void SimpleLevels_LevelManager::SetlevelByCountSimple(int LvlNum) {
   LevelSettings();
   engine::log::info("SetlevelByCountSimple " + std::to_string(LvlNum));
-  if (auto* gm = GameManager::instance.get()) {
-    gm->SetGamePlayState();
-    gm->CurrentLevelManager = this;
-  }
-  if (auto* ui = UIManagerTrove::instance.get()) {
-    set_shown(ui->Appericiatepanel, false);
-    set_shown(ui->HomeUIPanels, false);
-    set_shown(ui->lowerBar_Buttons, false);
-    set_shown(ui->loadingPanel, true);
-  }
-  if (auto* dialogues = UIManager::instance.get())
-    dialogues->SetGameStartUI();
-  else
-    engine().time().set_time_scale(1);  // without the dialogue switcher the clock still runs
-  SetlevelByCount_LevelManager_Simple(LvlNum);
-  if (auto* controller = LevelManagerTrove::instance.get()) controller->currentLevelNum = LvlNum;
+  start_as_current(LvlNum);
 }
 
 int SimpleLevels_LevelManager::base_index_of(const std::string& levelName) const {

@@ -1,5 +1,7 @@
 #include "game/play/sv_object_icon.hpp"
 
+#include <cctype>
+
 #include "engine/core/engine.hpp"
 #include "engine/core/time.hpp"
 #include "game/core/game_data.hpp"
@@ -9,6 +11,23 @@
 #include "game/play/content_view_handler_for_bottom_bar.hpp"
 #include "game/play/level_manager_trove.hpp"
 #include "game/play/ui_manager_trove.hpp"
+
+namespace {
+
+// Item kinds are named like "hot_air_balloon"; a word tile reads "Hot Air Balloon".
+std::string word_of(const std::string& name) {
+  std::string word = name;
+  bool word_start = true;
+  for (char& c : word) {
+    if (c == '_') c = ' ';
+    const auto byte = static_cast<unsigned char>(c);
+    if (word_start) c = static_cast<char>(std::toupper(byte));
+    word_start = c == ' ';
+  }
+  return word;
+}
+
+}  // namespace
 
 const std::string& SV_ObjectIcon::icon_name() const { return game_object().name(); }
 
@@ -42,7 +61,15 @@ void SV_ObjectIcon::setIconProperties(const std::string& IconName, engine::Sprit
   if (GameManager::current_mode() != GameMode::CH_Special)
     prefs::ensure_int(progress_keys::collected(GameData::GetLevelNumber(), IconName), 0);
   sprite = std::move(IconSpr);
-  if (auto* image = childImg.get()) image->sprite = sprite;
+  const bool word_level = level && level->isWordLevel;
+  if (auto* image = childImg.get()) {
+    image->sprite = sprite;
+    image->set_enabled(!word_level || !wordText);
+  }
+  if (auto* word = wordText.get()) {
+    word->text = word_of(IconName);
+    word->set_enabled(word_level);
+  }
   updateCollectedText();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // One icon of the hidden-item bar: the item kind it stands for (the icon object's own name), its
 // picture and its found/total counters. An icon whose items are all found shows a tick and moves
-// to the end of the bar.
+// to the end of the bar. In a word level the icon shows the item's name instead of its picture.
 
 #include <string>
 
@@ -25,6 +25,8 @@ class SV_ObjectIcon : public engine::Component {
   engine::Ref<engine::ui::Text> TotalObjectsText;
   engine::Ref<engine::GameObject> tickmark;
   engine::Ref<engine::ui::Text> nameText;
+  // A word level lists its items by name: this label stands where the picture would.
+  engine::Ref<engine::ui::Text> wordText;
   engine::Ref<engine::ui::Image> textBG;
   engine::Ref<engine::ui::RectTransform> objRectTransform;
   engine::Ref<engine::GameObject> textParent;

@@ -18,6 +18,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/service_calls.hpp"
+#include "game/modes/level_list_tabs.hpp"
 #include "game/play/area_holder.hpp"
 #include "game/play/env_object_to_find.hpp"
 #include "game/play/level_manager_trove.hpp"
@@ -48,6 +49,10 @@ void UIManagerTrove::on_created() {
 void UIManagerTrove::on_first_frame() {
   SetDailyDaskButtonWithFirebase();
   SetAppericiatePanel();
+}
+
+void UIManagerTrove::Ch_SwitchToWordMode() {
+  if (auto* tabs = levelListTabs.get()) tabs->Ch_SwitchToWordMode();
 }
 
 void UIManagerTrove::OpenHome(bool tutorialPlayed) {

@@ -18,6 +18,7 @@
 class AnimatdImage;
 class CoinFlyAnimation;
 class InfoImage;
+class LevelListTabs;
 class SV_ObjectIcon;
 namespace engine::ui {
 class Button;
@@ -34,6 +35,8 @@ class UIManagerTrove : public engine::Component {
   engine::Ref<engine::GameObject> lowerBar_Buttons;
   engine::Ref<engine::GameObject> loadingPanel;
   engine::Ref<engine::GameObject> Ch_HardPanel, Ch_SpecialPanel, Ch_HardParent, Ch_SpParent;
+  // The level page's regular and word tabs.
+  engine::Ref<LevelListTabs> levelListTabs;
   // The bar.
   engine::Ref<engine::ui::Animator> SvAnim;
   engine::Ref<engine::ui::RectTransform> _container;
@@ -76,6 +79,8 @@ class UIManagerTrove : public engine::Component {
   // The home screen as the game opens: a returning player gets the lower buttons; a first run,
   // which goes straight into the first level, hides the home screen and lowers the item bar.
   void OpenHome(bool tutorialPlayed);
+  // The word tab: the level page shows the word list.
+  void Ch_SwitchToWordMode();
   // Rebuilds the bar: one icon per item name, in order of first appearance.
   void PopulateHiddenObjectIcons(const std::vector<engine::Ref<engine::GameObject>>& AreaObjects);
   void DropDownTheSV();

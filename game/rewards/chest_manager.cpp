@@ -4,6 +4,7 @@
 #include "engine/core/log.hpp"
 #include "engine/ui/ui_tweens.hpp"
 #include "game/core/prefs.hpp"
+#include "game/rewards/unpaid_rewards.hpp"
 
 namespace {
 
@@ -13,6 +14,7 @@ bool valid_kind(int kind, std::size_t count) { return kind >= 0 && static_cast<s
 }  // namespace
 
 void open_chest_in_reward_scene(std::shared_ptr<const Chest> chest) {
+  if (chest) unpaid_rewards::keep(chest->quantityOfReward, 0);
   auto& engine = engine::Engine::current();
   engine.service<ChestStore_DataAsset>().selectedChest = std::move(chest);
   engine.scenes().load(reward_scene_name, engine::LoadMode::Additive);
@@ -22,9 +24,23 @@ void Slot::show(const std::string& text) {
   if (timerDisplayer && timerDisplayer->text != text) timerDisplayer->text = text;
 }
 
+double Slot::keep_within_chest_time(double left) {
+  // A clock set back stretches the stored target; a chest never needs more than its own time,
+  // so a clock that ran far ahead and was put right cannot lock the slot for as long.
+  if (left <= time + 1.0) return left;
+  engine::log::warning("Chest slot " + std::to_string(id) + ": the countdown ended further off than the chest's " +
+                       std::to_string(time) + " s (the clock went back); it now ends " + std::to_string(time) +
+                       " s from now");
+  _Time->SaveNewDateTimeTarget(stored_time::now() + std::chrono::seconds{time});
+  SaveChest(*_Time, id);
+  prefs::save();
+  return time;
+}
+
 void Slot::on_frame() {
   if (!_Time) return;
-  if (!_Time->CanBeUsed()) {
+  // Due at zero seconds left, as CanBeUsed counts it.
+  if (keep_within_chest_time(_Time->GetTotalSeconds()) > 0) {
     show(_Time->GetRemainingTimeStringHours());
     return;
   }
@@ -93,6 +109,22 @@ void ChestManager::CheckAvailableChest() {
       slot->show("Tap to start");
     }
   }
+  recount_equipped_slots();
+}
+
+void ChestManager::recount_equipped_slots() {
+  // A count that drifted from the slots (a damaged store) would stop every level's chest draw,
+  // or let a fifth chest be drawn: the slots themselves are the truth.
+  int equipped = 0;
+  for (const auto* slot : slots)
+    if (slot && slot->isEquiped) ++equipped;
+  checker.totalEquipedSlots = equipped;
+  const int stored = prefs::get_int("totalEquipedSlots");
+  if (stored == equipped) return;
+  engine::log::warning("Chest slots: the stored count " + std::to_string(stored) + " does not match the " +
+                       std::to_string(equipped) + " slots holding a chest; it is set to " + std::to_string(equipped));
+  prefs::set_int("totalEquipedSlots", equipped);
+  prefs::save();
 }
 
 void ChestManager::GiveChest(int kind) {

@@ -51,6 +51,10 @@ class Slot : public TimerManagerForSlots {
 
  protected:
   void on_frame() override;
+
+ private:
+  // `left` seconds of countdown, or the chest's own time when that is less; the target follows.
+  double keep_within_chest_time(double left);
 };
 
 class ChestManager : public engine::Component {
@@ -72,6 +76,7 @@ class ChestManager : public engine::Component {
   void on_shown() override { newChestGiven(); }
 
  private:
+  void recount_equipped_slots();
   engine::GameObject* place_chest(Slot& slot, int kind, engine::ui::RectTransform* at);
   engine::Routine move_into_slot(engine::Ref<Slot> slot, engine::Ref<engine::GameObject> copy);
 };

@@ -68,6 +68,17 @@ void Timer_Reward_DataAsset::GiveReward() const {
 Gems_Reward_DataAsset::Gems_Reward_DataAsset(int amount) : Reward(amount, "Gems", "Shiny!", "emoji_gem") {}
 void Gems_Reward_DataAsset::GiveReward() const { engine::log::info("GemsGiven"); }
 
+std::shared_ptr<const Reward> make_reward(int kind, int amount) {
+  switch (kind) {
+    case 0: return std::make_shared<Coins_RewardDataAsset>(amount);
+    case 1: return std::make_shared<Magnifier_Reward_DataAsset>(amount);
+    case 2: return std::make_shared<Compass_Reward_DataAsset>(amount);
+    case 3: return std::make_shared<Timer_Reward_DataAsset>(amount);
+    case 4: return std::make_shared<Gems_Reward_DataAsset>(amount);
+    default: return nullptr;
+  }
+}
+
 std::vector<std::shared_ptr<const Chest>> standard_chests() {
   return {
       chest<Copper_Chest_DataAsset>(0, 15 * 60,

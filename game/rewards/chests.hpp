@@ -15,33 +15,44 @@ class Reward {
   Reward(int amount, std::string name, std::string description, std::string image);
   virtual ~Reward() = default;
   virtual void GiveReward() const = 0;
+  // Which kind of reward this is, as `make_reward` takes it: 0 coins, 1 magnifier, 2 compass,
+  // 3 time power-up, 4 gems.
+  virtual int kind() const = 0;
 };
 
 class Coins_RewardDataAsset : public Reward {
  public:
   explicit Coins_RewardDataAsset(int amount);
   void GiveReward() const override;
+  int kind() const override { return 0; }
 };
 class Magnifier_Reward_DataAsset : public Reward {
  public:
   explicit Magnifier_Reward_DataAsset(int amount);
   void GiveReward() const override;
+  int kind() const override { return 1; }
 };
 class Compass_Reward_DataAsset : public Reward {
  public:
   explicit Compass_Reward_DataAsset(int amount);
   void GiveReward() const override;
+  int kind() const override { return 2; }
 };
 class Timer_Reward_DataAsset : public Reward {
  public:
   explicit Timer_Reward_DataAsset(int amount);
   void GiveReward() const override;
+  int kind() const override { return 3; }
 };
 class Gems_Reward_DataAsset : public Reward {
  public:
   explicit Gems_Reward_DataAsset(int amount);
   void GiveReward() const override;
+  int kind() const override { return 4; }
 };
+
+// A reward of `kind` (as `Reward::kind()`), or none for a kind there is not.
+std::shared_ptr<const Reward> make_reward(int kind, int amount);
 
 class Chest {
  public:

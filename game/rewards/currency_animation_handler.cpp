@@ -36,9 +36,13 @@ void CurrencyAnimationHandler::on_destroyed() {
   if (instance == this) instance = nullptr;
 }
 
+engine::GameObject* CurrencyAnimationHandler::pool_parent() const {
+  return CoinParent ? &CoinParent->game_object() : &game_object();
+}
+
 void CurrencyAnimationHandler::make_pool(const engine::Prefab& image, int count, Pool& into) {
   if (!image) return;
-  engine::GameObject* parent = CoinParent ? &CoinParent->game_object() : &game_object();
+  engine::GameObject* parent = pool_parent();
   for (int i = 0; i < count; ++i) {
     engine::GameObject* copy = image.instantiate(parent);
     auto* rect = engine::ui::rect_of(copy);
@@ -63,6 +67,9 @@ engine::Routine CurrencyAnimationHandler::playAnimation(engine::Vec2 InitialPosi
     if (!image) continue;
     auto& object = image->game_object();
     engine::tween::kill_target(&object);
+    // A coin burst leaves its images inside the level-complete screen; hidden with it, they would
+    // fly unseen.
+    object.set_parent(pool_parent());
     const engine::Vec2 offset{random.range(-flight_spread, flight_spread),
                               random.range(-flight_spread, flight_spread)};
     image->set_world_position(InitialPosition + offset);
@@ -89,7 +96,7 @@ engine::Routine CurrencyAnimationHandler::playAnimation(engine::Vec2 InitialPosi
 void CurrencyAnimationHandler::RunGemAnimation(engine::Vec2 InitialPosition, engine::Vec2 TargetPos,
                                                float InitialScale, float FinalScale) {
   auto& random = engine().service<engine::Random>();
-  engine::GameObject* parent = CoinParent ? &CoinParent->game_object() : &game_object();
+  engine::GameObject* parent = pool_parent();
   engine::GameObject* target = CoinTarget ? &CoinTarget->game_object() : parent;
   double delay = 0;
   for (const auto& ref : Coins) {

@@ -50,5 +50,6 @@ class CurrencyAnimationHandler : public engine::Component {
   void on_destroyed() override;
 
  private:
+  engine::GameObject* pool_parent() const;
   void make_pool(const engine::Prefab& image, int count, Pool& into);
 };

@@ -11,9 +11,12 @@
 namespace {
 
 constexpr int coin_images = 30;
-constexpr double seconds_per_image = 0.04;
-constexpr double flight_tail_seconds = 0.5;
 constexpr double panel_hide_seconds = 2.0;
+
+engine::Vec2 point_of(const engine::Component* piece) {
+  auto* rect = piece ? engine::ui::rect_of(&piece->game_object()) : nullptr;
+  return rect ? rect->world_position() : engine::Vec2{};
+}
 
 }  // namespace
 
@@ -78,12 +81,45 @@ void RewardPanelHandler::ClaimReward() {
                               : rewardType == RewardType::Tickets ? ticketBar.get()
                                                                   : PowerupsParent.get();
   if (group) group->set_active(true);
-  start_routine(pay_and_hide(rewardType == RewardType::Coins ? coin_images : amountValue));
+  const int images = rewardType == RewardType::Coins ? coin_images : amountValue;
+  engine::Ref<RewardPanelHandler> self(this);
+  const auto pay = [self] {
+    if (self) self->pay();
+  };
+  if (auto* flights = CurrencyAnimationHandler::instance.get()) {
+    flights->start_routine(flights->playAnimation(point_of(rewardIcon.get()), point_of(counter_label()),
+                                                  flight_pool(*flights), images, pay));
+  } else {
+    // No flights on this screen: the prize is paid when its flight would have left.
+    invoke_after(CurrencyAnimationHandler::payment_delay(images), pay);
+  }
+  start_routine(hide_after(panel_hide_seconds));
   service_calls::log_event(isSpinner ? "SpinnerDoubleReward" : "DailyRewardDoubleReward");
 }
 
-engine::Routine RewardPanelHandler::pay_and_hide(int images) {
-  co_await engine::wait_seconds(seconds_per_image * images + flight_tail_seconds);
+engine::ui::Text* RewardPanelHandler::counter_label() const {
+  switch (rewardType) {
+    case RewardType::Coins: return coinAmountText.get();
+    case RewardType::Tickets: return ticketsAmountText.get();
+    case RewardType::Magnifier: return magnifierAmountText.get();
+    case RewardType::Compas: return compassAmountText.get();
+    case RewardType::Timer: return timerAmountText.get();
+  }
+  return nullptr;
+}
+
+CurrencyAnimationHandler::Pool& RewardPanelHandler::flight_pool(CurrencyAnimationHandler& flights) const {
+  switch (rewardType) {
+    case RewardType::Tickets: return flights.Tickets;
+    case RewardType::Magnifier: return flights.Magnifier;
+    case RewardType::Compas: return flights.Compas;
+    case RewardType::Timer: return flights.Timer;
+    case RewardType::Coins: break;
+  }
+  return flights.Coins;
+}
+
+void RewardPanelHandler::pay() {
   switch (rewardType) {
     case RewardType::Coins: AddCoins(); break;
     case RewardType::Tickets: AddTickets(); break;
@@ -92,7 +128,10 @@ engine::Routine RewardPanelHandler::pay_and_hide(int images) {
     case RewardType::Timer: AddTimer(); break;
   }
   prefs::save();
-  co_await engine::wait_seconds(panel_hide_seconds - seconds_per_image * images - flight_tail_seconds);
+}
+
+engine::Routine RewardPanelHandler::hide_after(double seconds) {
+  co_await engine::wait_seconds(seconds);
   if (rewardScreenPanel) rewardScreenPanel->set_active(false);
 }
 

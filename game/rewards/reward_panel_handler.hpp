@@ -1,6 +1,7 @@
 #pragma once
 // The prize panel: shows what was won with its amount, pays it once on Claim, or twice as much
-// after a rewarded video on Double, into the stored counts.
+// after a rewarded video on Double, into the stored counts. The prize's images fly from its
+// picture to the matching counter, and it is paid when the last of them has left.
 
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/core/routine.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/rewards/currency_animation_handler.hpp"
 
 enum class RewardType { Coins = 0, Tickets = 1, Magnifier = 2, Compas = 3, Timer = 4 };
 
@@ -45,7 +47,11 @@ class RewardPanelHandler : public engine::Component {
 
  private:
   void refresh_labels();
-  engine::Routine pay_and_hide(int images);
+  // The add operation of the prize's kind, then the store is saved.
+  void pay();
+  engine::ui::Text* counter_label() const;
+  CurrencyAnimationHandler::Pool& flight_pool(CurrencyAnimationHandler& flights) const;
+  engine::Routine hide_after(double seconds);
 
   bool claimed_ = true;
 };

@@ -5,6 +5,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/ui_tweens.hpp"
 #include "game/rewards/chest_manager.hpp"
+#include "game/rewards/unpaid_rewards.hpp"
 
 namespace {
 
@@ -25,7 +26,11 @@ void RewardVisualizer::on_first_frame() {
   if (!chest_) engine::log::warning("Reward scene opened with no chest; the next tap closes it");
   remaining_ = chest_ ? static_cast<int>(chest_->quantityOfReward.size()) : 0;
   show_remaining();
-  if (chestImage && chest_) chestImage->set_sprite(chest_->chestImage);
+  if (chestImage && chest_) {
+    chestImage->set_sprite(chest_->chestImage);
+    const auto kind = static_cast<std::size_t>(chest_->chestId);
+    if (kind < chestTints.size()) chestImage->color = chestTints[kind];
+  }
   if (rewardImage) {
     reward_start_ = rewardImage->rect_transform()->anchored_position;
     rewardImage->game_object().set_active(false);
@@ -62,7 +67,8 @@ void RewardVisualizer::Tap() {
 }
 
 engine::Routine RewardVisualizer::reveal() {
-  if (chestImage) tween::kill_target(&chestImage->game_object());
+  // Paused, not stopped: restarted from wherever it stood, the bob would creep up with each reward.
+  if (chestImage) tween::pause_target(&chestImage->game_object());
   for (auto* background : {nameBackground.get(), descriptionBackground.get(), quantityBackground.get()})
     grow(background, 0, 0.01);
   if (chestImage) {
@@ -72,6 +78,7 @@ engine::Routine RewardVisualizer::reveal() {
   co_await engine::wait_seconds(0.1);
   const Reward& reward = *chest_->quantityOfReward[next_];
   reward.GiveReward();
+  unpaid_rewards::keep(chest_->quantityOfReward, next_ + 1);
   if (rewardQuantity) rewardQuantity->text = "x" + std::to_string(reward.quantity);
   if (rewardName) rewardName->text = reward.rewardName;
   if (rewardDescription) rewardDescription->text = reward.rewardDiscription;
@@ -89,11 +96,7 @@ engine::Routine RewardVisualizer::reveal() {
   --remaining_;
   ++next_;
   show_remaining();
-  if (chestImage) {
-    auto* rect = chestImage->rect_transform();
-    engine::ui::anchor_move_y(*rect, rect->anchored_position.y + bob_height, bob_seconds)
-        ->set_loops(1000, tween::LoopType::Yoyo);
-  }
+  if (chestImage) tween::play_target(&chestImage->game_object());
   busy_ = false;
 }
 
@@ -102,14 +105,21 @@ engine::Routine RewardVisualizer::show_overview() {
   if (rewardImage) rewardImage->game_object().set_active(false);
   for (auto* background : {nameBackground.get(), descriptionBackground.get(), quantityBackground.get()})
     if (background) background->set_active(false);
-  if (chestImage && chestFinalPos)
-    engine::ui::anchor_move(*chestImage->rect_transform(), chestFinalPos->anchored_position, 0.5);
+  if (chestImage && chestFinalPos) {
+    auto* chest = chestImage->rect_transform();
+    // The glow keeps its place behind the chest as it moves.
+    if (chestGlow)
+      engine::ui::anchor_move(*chestGlow, chestGlow->anchored_position + chestFinalPos->anchored_position -
+                                              chest->anchored_position, 0.5);
+    engine::ui::anchor_move(*chest, chestFinalPos->anchored_position, 0.5);
+  }
   if (overview) {
     overview->set_active(true);
     for (const auto& reward : chest_->quantityOfReward)
       if (overviewCell) overviewCell(*overview, *reward);
   }
   co_await engine::wait_seconds(0.5);
+  if (hintText) hintText->text = "Tap to close";
   overview_shown_ = true;
   busy_ = false;
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
@@ -17,13 +18,17 @@
 class RewardVisualizer : public engine::Component {
  public:
   engine::Ref<engine::ui::Image> chestImage;
+  // The chest picture's shade by chest id, as the slots show it.
+  std::vector<engine::Color> chestTints;
   engine::Ref<engine::ui::Image> rewardImage;
   engine::Ref<engine::ui::RectTransform> rewardShowPos;
   engine::Ref<engine::ui::Text> rewardName, rewardDescription, rewardQuantity, remainingText;
+  // What a tap does next: open, or close once the overview is up.
+  engine::Ref<engine::ui::Text> hintText;
   engine::Ref<engine::GameObject> nameBackground, descriptionBackground, quantityBackground;
   // Where the overview lays out one small picture per reward, four to a row.
   engine::Ref<engine::GameObject> overview;
-  engine::Ref<engine::ui::RectTransform> chestFinalPos;
+  engine::Ref<engine::ui::RectTransform> chestFinalPos, chestGlow;
   // Makes the overview's picture of one reward.
   std::function<void(engine::GameObject& overview, const Reward& reward)> overviewCell;
 

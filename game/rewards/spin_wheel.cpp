@@ -14,6 +14,7 @@
 #include "game/core/service_calls.hpp"
 #include "game/rewards/events.hpp"
 #include "game/rewards/stored_time.hpp"
+#include "game/shell/sounds_manager.hpp"
 
 namespace {
 
@@ -21,6 +22,12 @@ constexpr double open_seconds = 0.3;
 constexpr double pop_seconds = 0.3;
 // Whole turns per second of spin before the wheel starts slowing down.
 constexpr float turns_per_second = 1.5f;
+constexpr double tick_seconds = 0.3;
+constexpr float tick_volume = 0.6f;
+constexpr float stop_volume = 1.f;
+constexpr float sparkle_volume = 1.f;
+// The small first prize (segment 0, 100 coins) comes without sparkles.
+constexpr int plain_segment = 0;
 
 }  // namespace
 
@@ -92,7 +99,17 @@ void SpinWheel::StartSpin() {
     if (hidden) hidden->set_active(false);
   randomTime = engine().service<engine::Random>().range(4, 7);
   spinning = true;
+  isSpinStopped = false;
   start_routine(turn());
+  start_routine(tick());
+  SoundsManager::Instance().spiningSound(tick_volume);
+}
+
+engine::Routine SpinWheel::tick() {
+  while (!isSpinStopped) {
+    co_await engine::wait_seconds(tick_seconds);
+    if (!isSpinStopped) SoundsManager::Instance().spiningSound(tick_volume);
+  }
 }
 
 engine::Routine SpinWheel::turn() {
@@ -111,6 +128,7 @@ engine::Routine SpinWheel::turn() {
   const float rest = spin ? spin->game_object().transform().local_euler.z : start + travel;
   spinnumber = segment_at(rest, static_cast<int>(wheel_prizes.size()));
   isSpinStopped = true;
+  SoundsManager::Instance().spinStopedSound(stop_volume);
   co_await engine::wait_seconds(0.5);
   if (claimRewardDialogue) claimRewardDialogue->set_active(true);
   if (claimRewardImage && spinnumber >= 0 && spinnumber < static_cast<int>(reward.size()))
@@ -128,9 +146,12 @@ void SpinWheel::giveReward() {
                                     ? reward[static_cast<std::size_t>(spinnumber)]
                                     : std::string(prize.picture);
     rewardPanelHandler->SetRewardPanel(picture, prize.amount, prize.type, prize.label, true);
+    if (spinnumber != plain_segment) SoundsManager::Instance().sparckleSound(sparkle_volume);
   } else if (!rewardPanelHandler) {
     engine::log::warning("Spin wheel: no reward panel to pay the prize through");
   }
+  SoundsManager& sounds = SoundsManager::Instance();
+  if (prefs::sound_on()) sounds.PlayBarAppearSound(sounds.AS.get());
   spinning = false;
   if (claimRewardDialogue) {
     engine::GameObject* dialogue = claimRewardDialogue.get();
@@ -174,7 +195,18 @@ void SpinWheel::initializeSpin() {
     engine::log::warning("dailySpinInMiliSecondsToStore \"" + text + "\" is not a stamp; read as 0");
     last = 0;
   }
-  if (stored_time::milliseconds_of(stored_time::now()) - *last > automatic_opening_gap_ms - 1) schedualSpin();
+  const long long now = stored_time::milliseconds_of(stored_time::now());
+  if (*last > now) {
+    // Stamped ahead of the clock, which has since gone back: waiting for the stamp could keep the
+    // wheel shut for as long as the clock was ahead, so the 24 hours count from now.
+    engine::log::warning("dailySpinInMiliSecondsToStore lies ahead of the clock; the next automatic opening "
+                         "counts from now");
+    prefs::store().set_string("dailySpinInMiliSecondsToStore",
+                              stored_time::to_millisecond_stamp(stored_time::now()));
+    prefs::save();
+    return;
+  }
+  if (now - *last > automatic_opening_gap_ms - 1) schedualSpin();
 }
 
 void SpinWheel::schedualSpin() {

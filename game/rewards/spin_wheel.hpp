@@ -82,6 +82,8 @@ class SpinWheel : public engine::Component {
   void schedualSpin();
   void prepare_open();
   engine::Routine turn();
+  // The ticking while the wheel turns.
+  engine::Routine tick();
 };
 
 // The spin-by-video button: the free first spin while it is pending, otherwise a rewarded video.

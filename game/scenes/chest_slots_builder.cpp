@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.hpp"
 #include "game/rewards/chest_manager.hpp"
+#include "game/scenes/chest_looks.hpp"
 #include "game/scenes/kit/kit.hpp"
 
 namespace {
@@ -11,13 +12,10 @@ using engine::GameObject;
 
 constexpr engine::Vec2 slot_size{230, 200};
 
-// Copper, silver and gold: one chest picture in the metal's shade.
-const Color chest_tints[3] = {Color::rgba8(222, 150, 110), Color::rgba8(214, 222, 236), Color::rgba8(255, 220, 90)};
-
 engine::Prefab chest_template(int kind) {
   return engine::Prefab([kind](engine::Engine&, GameObject* parent) {
-    auto* picture = kit::picture(*parent, "Chest", {.place = {.size = {130, 130}}, .sprite = "ui_chest",
-                                                    .color = chest_tints[kind]});
+    auto* picture = kit::picture(*parent, "Chest", {.place = {.size = {130, 130}}, .sprite = chest_looks::picture,
+                                                    .color = chest_looks::tints[static_cast<std::size_t>(kind)]});
     picture->game_object().add_component<Chest_to_Select>()->id = kind;
     return &picture->game_object();
   });

@@ -17,6 +17,8 @@
 #include "game/core/prefs.hpp"
 #include "game/modes/level_catalogue.hpp"
 #include "game/modes/level_selection_script.hpp"
+#include "game/modes/level_list_tabs.hpp"
+#include "game/modes/level_manager_word_mode.hpp"
 #include "game/modes/simple_levels_level_manager.hpp"
 #include "game/play/level_complete_manager.hpp"
 #include "game/play/level_manager_trove.hpp"
@@ -181,6 +183,7 @@ UIManagerTrove* build_interface(engine::Engine& e, PowerUpButtons& power_ups) {
   build_home_screen(home->game_object());
   build_home_settings(home->game_object());
   bar->HomeUIPanels = &home->game_object();
+  bar->levelListTabs = home->game_object().get_component<LevelListTabs>();
   bar->lowerBar_Buttons = build_home_tabs(root);
 
   auto* screen = kit::element(root, "LevelScreen", kit::fill());
@@ -246,6 +249,15 @@ void build_game_play_scene(engine::Scene&) {
   for (const auto& level : starter->withCloudsLevels)
     starter->withCloudsLevelsPath.push_back(level.levelPath);
   gm->levelManagers[0] = starter;
+
+  // Word level k is entry k + 7, after the regular levels.
+  GameObject* word_starter_object = e.create("LevelManagerWordMode", managers);
+  auto* word_starter = word_starter_object->add_component<LevelManagerWordMode>();
+  word_starter->UI = bar;
+  word_starter->withCloudsLevels = starter->withCloudsLevels;
+  word_starter->withCloudsLevels.resize(LevelManagerWordMode::firstWordLevelNumber);
+  for (const auto& level : e.service<LevelCatalogue>().paths(LevelKind::Word)) word_starter->withCloudsLevels.push_back(level);
+  for (const auto& level : word_starter->withCloudsLevels) word_starter->withCloudsLevelsPath.push_back(level.levelPath);
 
   GameObject* controller_object = e.create("LevelManagerTrove");
   auto* controller = controller_object->add_component<LevelManagerTrove>();

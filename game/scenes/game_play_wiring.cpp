@@ -10,6 +10,7 @@
 #include "game/core/find_coins.hpp"
 #include "game/play/ui_manager.hpp"
 #include "game/play/ui_manager_trove.hpp"
+#include "game/rewards/unpaid_rewards.hpp"
 
 void wire_game_play(GameManager& manager, UIManagerTrove& bar, LevelManagerTrove& controller,
                     engine::world::CameraController& camera) {
@@ -38,4 +39,6 @@ void wire_game_play(GameManager& manager, UIManagerTrove& bar, LevelManagerTrove
   });
   // Coins of finds whose flight the last run cut short are paid as the game scene starts.
   find_coins::PayOwed();
+  // And the rewards of a chest whose reward scene the last run closed before every tap.
+  unpaid_rewards::PayLeftOver();
 }

@@ -1,6 +1,8 @@
 #include "game/scenes/home_builder.hpp"
 
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/ui/button.hpp"
@@ -12,8 +14,11 @@
 #include "game/modes/home_currency_header.hpp"
 #include "game/modes/level_catalogue.hpp"
 #include "game/modes/level_card_info.hpp"
+#include "game/modes/level_list_tabs.hpp"
+#include "game/modes/level_manager_word_mode.hpp"
 #include "game/modes/level_progress_bar.hpp"
 #include "game/modes/level_selection_script.hpp"
+#include "game/modes/word_level_selection_script.hpp"
 #include "game/scenes/kit/kit.hpp"
 
 namespace {
@@ -52,7 +57,10 @@ void build_locked_veil(GameObject& card_object, LevelCardInfo& card) {
   card.lockedPanel = &locked->game_object();
 }
 
-LevelCardInfo* build_card(GameObject& content, const CatalogueLevel& level, int base_index) {
+// What a card's press does after its own bookkeeping.
+using CardPress = std::function<void(LevelCardInfo&)>;
+
+LevelCardInfo* build_card(GameObject& content, const CatalogueLevel& level, int base_index, const CardPress& press) {
   auto* rect = kit::panel(content, level.name, {.place = {.anchor = kit::at::top, .size = card_size}, .color = level.cardTint});
   GameObject& card_object = rect->game_object();
   auto* button = card_object.add_component<ui::Button>();
@@ -61,12 +69,10 @@ LevelCardInfo* build_card(GameObject& content, const CatalogueLevel& level, int 
   card->levelIndex = base_index;
   card->Name = level.name;
   engine::Ref<LevelCardInfo> ref(card);
-  // A regular card clears the word flag before its level starts.
-  button->on_click.add([ref] {
+  button->on_click.add([ref, press] {
     if (!ref) return;
     ref->buttonPressed();
-    ref->SetSimpleLevelCheck();
-    ref->LevelButtonPressed_SimpleLevel();
+    press(*ref);
   });
   build_locked_veil(card_object, *card);
 
@@ -142,39 +148,108 @@ GameObject* build_home_tabs(GameObject& canvas) {
   return &strip->game_object();
 }
 
-LevelSelectionScript* build_home_screen(GameObject& home) {
-  build_header(home);
+namespace {
 
-  // The list fills the screen between the balances and the tab bar.
-  auto* view = kit::element(home, "LevelList", kit::fill());
-  view->set_offset_min({0, home_tabs_height});
-  view->set_offset_max({0, -header_height});
-  view->game_object().add_component<ui::RectMask>();
-  auto* scroll = view->game_object().add_component<ui::ScrollRect>();
-  scroll->horizontal = false;
-  scroll->movement_type = ui::ScrollRect::Movement::Clamped;
-  auto* content = kit::column(view->game_object(), "Content",
+constexpr float tabs_height = 130;
+
+// A list's content: the cards stacked from the top, as tall as they need.
+ui::RectTransform* build_list_content(ui::RectTransform& view, const char* name) {
+  auto* content = kit::column(view.game_object(), name,
                               {.place = {.anchor = kit::at::top, .size = {card_size.x, 100}, .pivot = kit::at::top},
                                .spacing = 26,
                                .padding = {.top = 30, .bottom = 30},
                                .align = ui::Alignment::UpperCenter});
   content->game_object().add_component<ui::ContentSizeFitter>()->vertical_fit =
       ui::ContentSizeFitter::Fit::PreferredSize;
+  return content;
+}
+
+contentViewHandlerScript* add_scroller(GameObject& on, ui::RectTransform& view, ui::RectTransform& content) {
+  auto* scroller = on.add_component<contentViewHandlerScript>();
+  scroller->viewport = &view;
+  scroller->content = &content;
+  return scroller;
+}
+
+void build_word_list(ui::RectTransform& view, ui::RectTransform& content, const std::vector<CatalogueLevel>& levels) {
+  // Created inactive: the list sets up its keys the first time the word tab opens it.
+  content.game_object().set_active(false);
+  auto* list = content.game_object().add_component<WordLevelSelectionScript>();
+  list->contentScript = add_scroller(content.game_object(), view, content);
+  for (std::size_t k = 0; k < levels.size(); ++k) {
+    const int level_number = LevelManagerWordMode::firstWordLevelNumber + static_cast<int>(k);
+    LevelCardInfo* card = build_card(content.game_object(), levels[k], static_cast<int>(k), [level_number](LevelCardInfo& pressed) {
+      pressed.SetWordsLevelCheck();
+      if (auto* starter = LevelManagerWordMode::Instance.get()) starter->SetlevelByCountSimple(level_number);
+    });
+    list->levelCards.push_back({levels[k].name, card});
+    list->_levelsData.push_back({levels[k].displayName, "Find the words", levels[k].picture, true, 0});
+  }
+}
+
+// The tab strip under the balances: each tab a pressable button over its selected-look twin.
+void build_list_tabs(GameObject& home, LevelListTabs& tabs) {
+  auto* strip = kit::panel(home, "LevelTabs",
+                           {.place = {.anchor = kit::at::top, .size = {kit::screen.x, tabs_height}, .position = {0, -header_height},
+                                      .pivot = kit::at::top},
+                            .color = kit::theme::night,
+                            .sprite = kit::theme::art::flat,
+                            .catches_taps = false});
+  engine::Ref<LevelListTabs> ref(&tabs);
+  const auto place = [](float x) { return kit::Place{.anchor = kit::at::centre, .size = {440, 110}, .position = {x, 0}}; };
+  const auto pair = [&](const char* name, float x, const char* icon, const char* caption, std::function<void()> open) {
+    auto* pressable = kit::tab(strip->game_object(), name, {.place = place(x), .icon = icon, .caption = caption, .on_click = std::move(open)});
+    auto* dummy = kit::tab(strip->game_object(), std::string(name) + "Dummy",
+                           {.place = place(x), .icon = icon, .caption = caption, .selected = true});
+    return std::pair<GameObject*, GameObject*>{&pressable->game_object(), &dummy->game_object()};
+  };
+  std::tie(tabs.NormalLevelsBtn, tabs.NormalLevelsBtnDummy) =
+      pair("NormalLevelsBtn", -235, "emoji_house", "Levels", [ref] { if (ref) ref->openLevelSelection(); });
+  std::tie(tabs.WordLevelsBtn, tabs.WordLevelsBtnDummy) =
+      pair("WordLevelsBtn", 235, "emoji_books", "Words", [ref] { if (ref) ref->Ch_SwitchToWordMode(); });
+  tabs.NormalLevelsBtn->set_active(false);
+  tabs.WordLevelsBtnDummy->set_active(false);
+}
+
+}  // namespace
+
+LevelSelectionScript* build_home_screen(GameObject& home) {
+  build_header(home);
+
+  // The list fills the screen between the tabs and the tab bar.
+  auto* view = kit::element(home, "LevelList", kit::fill());
+  view->set_offset_min({0, home_tabs_height});
+  view->set_offset_max({0, -header_height - tabs_height});
+  view->game_object().add_component<ui::RectMask>();
+  auto* scroll = view->game_object().add_component<ui::ScrollRect>();
+  scroll->horizontal = false;
+  scroll->movement_type = ui::ScrollRect::Movement::Clamped;
+  auto* content = build_list_content(*view, "Content");
   scroll->content = content;
   scroll->viewport = view;
-
-  auto* scroller = view->game_object().add_component<contentViewHandlerScript>();
-  scroller->viewport = view;
-  scroller->content = content;
+  auto* scroller = add_scroller(view->game_object(), *view, *content);
 
   auto* list = view->game_object().add_component<LevelSelectionScript>();
   list->contentScript = scroller;
-  const auto levels = home.engine().service<LevelCatalogue>().of_kind(LevelKind::Regular);
+  const auto& catalogue = home.engine().service<LevelCatalogue>();
+  const auto levels = catalogue.of_kind(LevelKind::Regular);
   for (std::size_t i = 0; i < levels.size(); ++i) {
-    LevelCardInfo* card = build_card(content->game_object(), levels[i], static_cast<int>(i));
+    // A regular card clears the word flag before its level starts.
+    LevelCardInfo* card = build_card(content->game_object(), levels[i], static_cast<int>(i), [](LevelCardInfo& pressed) {
+      pressed.SetSimpleLevelCheck();
+      pressed.LevelButtonPressed_SimpleLevel();
+    });
     list->levelCards.push_back({levels[i].name, card});
     list->_levelsData.push_back(
         {levels[i].name, levels[i].displayName, "Find the hidden items", levels[i].picture, true, 0});
   }
+
+  auto* word_content = build_list_content(*view, "WordContent");
+  build_word_list(*view, *word_content, catalogue.of_kind(LevelKind::Word));
+  auto* tabs = home.add_component<LevelListTabs>();
+  tabs->levelScroll = scroll;
+  tabs->normalLevelsContent = content;
+  tabs->wordLevelsContent = word_content;
+  build_list_tabs(home, *tabs);
   return list;
 }

@@ -58,6 +58,10 @@ GameObject* make_icon(engine::Engine&, GameObject* parent) {
     if (auto* i = tapped.get()) i->objTapped();
   });
   icon->childImg = kit::picture(icon_object, "childImg", {.place = {.size = {130, 130}, .position = {0, 22}}});
+  icon->wordText = kit::label(icon_object, "wordText",
+                              {.place = {.size = {170, 120}, .position = {0, 22}}, .font_size = 40,
+                               .color = kit::theme::ink, .bold = true, .shrink_to_fit = true, .one_line = true});
+  icon->wordText->set_enabled(false);
   // Found / total under the picture.
   const auto count = [&](const char* name, float x, float width, const char* text) {
     return kit::label(icon_object, name,

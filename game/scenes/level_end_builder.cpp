@@ -13,6 +13,7 @@
 #include "game/play/ui_manager_trove.hpp"
 #include "game/rewards/currency_animation_handler.hpp"
 #include "game/scenes/kit/kit.hpp"
+#include "game/scenes/level_end_chest_builder.hpp"
 #include "game/shell/safe_area_script.hpp"
 #include "game/vfx/items_name_handler.hpp"
 
@@ -60,7 +61,7 @@ void go_home_for_next() {
   if (auto* b = bar_ref().get()) b->BackToHomeForNext();
 }
 
-GameObject* build_level_complete(GameObject& root, CurrencyAnimationHandler& flights) {
+GameObject* build_level_complete(GameObject& root, CurrencyAnimationHandler& flights, LevelCompleteManager* complete) {
   auto* screen = kit::backdrop(root, "LevelCompleteDialogue");
   // The level ends at its last area's threshold, which may leave items unfound: the message
   // speaks of the areas, not of every item.
@@ -73,10 +74,10 @@ GameObject* build_level_complete(GameObject& root, CurrencyAnimationHandler& fli
                                           if (auto* b = bar_ref().get()) b->NextButton();
                                         }, kit::theme::go}}});
   GameObject& prizes = popup.content->game_object();
-  kit::picture(prizes, "Trophy", {.place = {.size = {280, 280}, .position = {-140, 0}}, .sprite = "emoji_trophy"});
+  if (complete) build_level_end_chest(prizes, *complete);
   // The coin burst pours into this pile.
   flights.CoinTarget =
-      kit::picture(prizes, "CoinTarget", {.place = {.size = {170, 170}, .position = {170, -20}}, .sprite = "emoji_money_bag"})
+      kit::picture(prizes, "CoinTarget", {.place = {.size = {170, 170}, .position = {190, 40}}, .sprite = "emoji_money_bag"})
           ->rect_transform();
   screen->game_object().set_active(false);
   return &screen->game_object();
@@ -165,7 +166,7 @@ void build_level_end(const LevelEndParts& parts) {
   auto* headers = kit::element(root, "Headers", kit::fill());
   headers->game_object().add_component<SafeAreaScript>();
   build_header(headers->game_object(), *ui_manager, *flights);
-  ui_manager->LevelCompleteDialogue = build_level_complete(root, *flights);
+  ui_manager->LevelCompleteDialogue = build_level_complete(root, *flights, parts.level_complete);
   ui_manager->GameOverDialogueSP = build_game_over(root, "GameOverDialogueSP", "Challenge Over");
   ui_manager->GameOverDialogueHard = build_game_over(root, "GameOverDialogueHard", "Level Failed");
   if (parts.level_complete) parts.level_complete->relaxingCelebration = build_relaxing_end(root);

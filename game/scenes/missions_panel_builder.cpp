@@ -7,6 +7,7 @@
 #include "game/rewards/daily_task_definer_sc.hpp"
 #include "game/rewards/day_counters.hpp"
 #include "game/scenes/kit/kit.hpp"
+#include "game/vfx/image_move_toward_target_script.hpp"
 
 namespace {
 
@@ -17,11 +18,25 @@ namespace ui = engine::ui;
 constexpr engine::Vec2 missions_panel_size{1000, 1400};
 constexpr engine::Vec2 mission_row_size{900, 200};
 constexpr float main_bar_width = 640;
+constexpr int claim_stars = 5;
 
 template <class T>
 T* row_component(GameObject& object) {
   auto* found = object.get_component<T>();
   return found ? found : object.add_component<T>();
+}
+
+// A claimed row sends a handful of stars up into the main bar it fills.
+void build_claim_flight(GameObject& row_object, DailyTaskDefinerSc& row, const kit::Place& from) {
+  auto* flight = kit::element(row_object, "ClaimFlight", {.anchor = from.anchor, .size = {10, 10}, .position = from.position});
+  auto* animation = flight->game_object().add_component<CoinsAnimationForStore>();
+  for (int i = 0; i < claim_stars; ++i) {
+    auto* star = kit::picture(flight->game_object(), "Star", {.place = {.size = {80, 80}}, .sprite = "emoji_star"});
+    animation->tempimagemove.emplace_back(star->game_object().add_component<ImageMoveTowardTargetScript>());
+    star->game_object().set_active(false);
+  }
+  flight->game_object().set_active(false);
+  row.hatanim = animation;
 }
 
 GameObject* build_mission_row(GameObject& parent) {
@@ -54,6 +69,7 @@ GameObject* build_mission_row(GameObject& parent) {
   kit::picture(claimed->game_object(), "Tick", {.place = kit::fill(26), .sprite = "ui_tick"});
   row->claimedMark = &claimed->game_object();
   claimed->game_object().set_active(false);
+  build_claim_flight(row_object, *row, action_place);
   return &row_object;
 }
 

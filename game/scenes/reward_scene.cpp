@@ -4,6 +4,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/rewards/reward_visualizer.hpp"
+#include "game/scenes/chest_looks.hpp"
 #include "game/scenes/kit/kit.hpp"
 
 namespace {
@@ -36,9 +37,11 @@ void build_reward_scene(engine::Scene&) {
     if (self) self->Tap();
   });
   GameObject& stage = layer->game_object();
-  kit::picture(stage, "Glow", {.place = {.size = {900, 900}, .position = {0, -360}}, .sprite = "ui_glow"});
+  visualizer->chestGlow =
+      kit::picture(stage, "Glow", {.place = {.size = {900, 900}, .position = {0, -360}}, .sprite = "ui_glow"})->rect_transform();
   visualizer->chestImage = kit::picture(stage, "ChestImage", {.place = {.size = {420, 420}, .position = {0, -380}},
-                                                             .sprite = "ui_chest"});
+                                                             .sprite = chest_looks::picture});
+  visualizer->chestTints.assign(chest_looks::tints.begin(), chest_looks::tints.end());
   visualizer->chestFinalPos = kit::element(stage, "ChestFinalPos", {.size = {10, 10}, .position = {0, -560}});
   visualizer->rewardImage = kit::picture(stage, "RewardImage", {.place = {.size = {300, 300}, .position = {0, -380}}});
   visualizer->rewardShowPos = kit::element(stage, "RewardShowPos", {.size = {10, 10}, .position = {0, 330}});
@@ -50,7 +53,7 @@ void build_reward_scene(engine::Scene&) {
   auto remaining = kit::chip(stage, "Remaining", {.place = {.anchor = kit::at::top, .size = {300, 104}, .position = {0, -160}},
                                                    .icon = "ui_chest"});
   visualizer->remainingText = remaining.value;
-  kit::label(stage, "Hint", {.place = {.anchor = kit::at::bottom, .size = {900, 80}, .position = {0, 140}},
+  visualizer->hintText = kit::label(stage, "Hint", {.place = {.anchor = kit::at::bottom, .size = {900, 80}, .position = {0, 140}},
                              .text = "Tap to open", .font_size = kit::theme::body_size, .color = Color::white()});
   auto* overview = kit::row(stage, "Overview", {.place = {.size = {4 * 200, 240}, .position = {0, 250}}, .spacing = 20});
   visualizer->overview = &overview->game_object();

@@ -397,4 +397,6 @@ const Recipe* find_recipe(std::string_view name) {
   return nullptr;
 }
 
+std::string_view recipes_version() { return FINDABLES_SOUND_RECIPES_VERSION; }
+
 }  // namespace tools::sounds

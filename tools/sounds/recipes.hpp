@@ -17,5 +17,7 @@ struct Recipe {
 
 std::span<const Recipe> recipes();
 const Recipe* find_recipe(std::string_view name);
+// Changes whenever the synthesiser or any recipe changes, so anything rendered from them can be cached under it.
+std::string_view recipes_version();
 
 }  // namespace tools::sounds

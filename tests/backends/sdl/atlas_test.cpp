@@ -34,6 +34,36 @@ TEST(AtlasTest, APictureListLimitsTheAtlasToThoseAndThePlaceholder) {
   }
 }
 
+// Renderers read a picture's texture coordinates (its rectangle over the page size) back as
+// texels, the software one by cutting off the fraction: a coordinate that is not exact in floating
+// point lands on the padding before the picture. Wherever a picture lands, on a full page or the
+// last one, at any page size, the read-back must be its own rectangle.
+TEST(AtlasTest, EveryPictureReadsBackAsItsOwnTexelsWhereverItLands) {
+  const auto texel = [](int at, int size) {
+    const float uv = static_cast<float>(at) / static_cast<float>(size);
+    return static_cast<int>(uv * static_cast<float>(size));
+  };
+  // Interface shapes only: no font or baked pictures to open for each of the many atlases.
+  const engine::sdl::FontPaths shapes_only{.emoji = "", .item_art = ""};
+  int several_pages = 0;
+  for (int page_size = 262; page_size <= 460; page_size += 9) {
+    const auto pages = engine::sdl::build_atlas_pages(
+        shapes_only, page_size, {"ui_white", "ui_sparkle", "ui_bar", "ui_circle", "ui_panel_rounded", "ui_ring"});
+    several_pages += pages.pages.size() > 1;
+    for (const auto& [name, region] : pages.regions) {
+      const engine::sdl::Pixmap& page = pages.pages.at(static_cast<std::size_t>(region.page));
+      const SDL_Rect& r = region.rect;
+      SCOPED_TRACE(testing::Message() << name << " on a " << page.width << " x " << page.height << " page at "
+                                      << r.x << ", " << r.y << " (pages of " << page_size << ")");
+      ASSERT_EQ(texel(r.x, page.width), r.x);
+      ASSERT_EQ(texel(r.y, page.height), r.y);
+      ASSERT_EQ(texel(r.x + r.w, page.width), r.x + r.w);
+      ASSERT_EQ(texel(r.y + r.h, page.height), r.y + r.h);
+    }
+  }
+  EXPECT_GT(several_pages, 5) << "the small pages spread the pictures over several";
+}
+
 namespace fs = std::filesystem;
 
 // A folder of baked pictures: a flat colour per file, so which file was used can be seen.

@@ -1,9 +1,11 @@
-// The small rules of the desktop front end: frame pacing, window sizes and line breaking.
+// The small rules of the desktop front end: frame pacing, window sizes, line breaking and where a
+// frame drawn at a lower resolution shows in the window.
 
 #include <gtest/gtest.h>
 
 #include "backends/sdl/frame_pacing.hpp"
 #include "backends/sdl/line_breaker.hpp"
+#include "backends/sdl/scaled_frame.hpp"
 #include "backends/sdl/window.hpp"
 
 namespace {
@@ -44,6 +46,25 @@ TEST(WindowSizeTest, OnlyWidthByHeightIsAccepted) {
   EXPECT_EQ(parse_window_size("1080X1920"), std::make_pair(1080, 1920));
   for (const char* bad : {"", "540", "x960", "540x", "0x960", "-5x10", "540x960x2", "54Ox960", "99999x10"})
     EXPECT_EQ(parse_window_size(bad), std::nullopt) << bad;
+}
+
+TEST(ScaledFrameTest, ALowerResolutionFillsTheWindowWithItsShapeKept) {
+  struct Case {
+    int w, h, area_w, area_h;
+    SDL_Rect shown;
+  } cases[] = {
+      {270, 480, 540, 960, {0, 0, 540, 960}},        // halved: the same shape fills the window
+      {270, 480, 1920, 1080, {656, 0, 607, 1080}},   // a portrait game on a landscape screen
+      {540, 270, 540, 960, {0, 345, 540, 270}},      // bars above and below
+      {271, 480, 540, 960, {0, 2, 540, 956}},        // a shape not quite the window's fits inside
+      {0, 480, 540, 960, {0, 0, 540, 960}},          // nothing to fit: the whole area
+  };
+  for (const Case& c : cases) {
+    const SDL_Rect r = engine::sdl::fit_inside(c.w, c.h, c.area_w, c.area_h);
+    EXPECT_TRUE(r.x == c.shown.x && r.y == c.shown.y && r.w == c.shown.w && r.h == c.shown.h)
+        << c.w << " x " << c.h << " in " << c.area_w << " x " << c.area_h << ": " << r.x << ", " << r.y << ", "
+        << r.w << " x " << r.h;
+  }
 }
 
 TEST(LineBreakerTest, BreaksAtSpacesAndNewlinesWithinTheWidth) {

@@ -72,6 +72,50 @@ TEST_F(DesktopTest, TheScreenIsTheWindowAndFollowsResolutionRequests) {
   SDL_FreeSurface(shot);
 }
 
+TEST_F(DesktopTest, AHalvedResolutionDrawsAQuarterOfThePixelsScaledUpToTheSameWindow) {
+  desktop->atlas().finish(desktop->window().sdl_renderer());
+  frame();
+  EXPECT_EQ(desktop->stats().pixels, 540 * 960);
+  SDL_Surface* full = picture("full_resolution.png");
+  // The quality settings halve the resolution as a phone asks for it: full screen at half size.
+  engine.screen().set_resolution(270, 480, true);
+  frame();
+  EXPECT_EQ(engine.screen().width(), 270);
+  EXPECT_EQ(engine.screen().height(), 480);
+  EXPECT_EQ(desktop->stats().pixels, 270 * 480);
+  int w = 0, h = 0;
+  desktop->window().window_size(w, h);
+  EXPECT_EQ(w, 540) << "the window stays as it was";
+  EXPECT_EQ(h, 960);
+  EXPECT_FALSE(engine.screen().fullscreen);
+  SDL_Surface* half = picture("half_resolution.png");
+  ASSERT_TRUE(full && half);
+  ASSERT_EQ(half->w, 540);
+  ASSERT_EQ(half->h, 960);
+  // The same scene over the whole window, only softer.
+  double difference = 0;
+  int samples = 0;
+  for (int y = 3; y < 960; y += 7)
+    for (int x = 3; x < 540; x += 7, ++samples) {
+      const auto* a = static_cast<const Uint8*>(full->pixels) + y * full->pitch + x * 4;
+      const auto* b = static_cast<const Uint8*>(half->pixels) + y * half->pitch + x * 4;
+      difference += (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2])) / 3.0;
+    }
+  difference /= samples;
+  EXPECT_GT(difference, 0.2) << "drawn at the lower resolution";
+  EXPECT_LT(difference, 12) << "the scene where it was";
+  SDL_FreeSurface(full);
+  SDL_FreeSurface(half);
+
+  engine.screen().set_resolution(540, 960, true);
+  frame();
+  EXPECT_EQ(engine.screen().width(), 540);
+  EXPECT_EQ(desktop->stats().pixels, 540 * 960) << "restored";
+  engine.screen().set_resolution(270, 480, true);
+  frame();
+  EXPECT_EQ(desktop->stats().pixels, 270 * 480) << "and halved again";
+}
+
 TEST_F(DesktopTest, ASafeAreaKeepsItsPlaceWhenTheWindowSetsTheScreenSize) {
   // A phone profile's screen with a notch band at the top and a bar at the bottom.
   engine.screen().set_size(1080, 1920);

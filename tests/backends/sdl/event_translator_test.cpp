@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "backends/sdl/scaled_frame.hpp"
 #include "engine/device/application.hpp"
 #include "engine/world/camera.hpp"
 #include "engine/world/camera_controller.hpp"
@@ -78,6 +79,26 @@ TEST_F(EventTranslatorTest, ClickIsATapAtTheScreenPixelUnderTheMouse) {
   right.type = SDL_MOUSEBUTTONDOWN;
   right.button.button = SDL_BUTTON_RIGHT;
   EXPECT_FALSE(translator.translate(right)) << "only the left button touches";
+}
+
+TEST_F(EventTranslatorTest, AGameDrawnSmallerThanTheWindowIsTappedWhereItShows) {
+  // A 270 × 270 screen scaled up into the middle band of the 1080 × 1920 drawable (1080 × 1080
+  // from pixel row 420, window row 210).
+  engine.screen().set_size(270, 270);
+  translator.set_screen_view(engine::sdl::fit_inside(270, 270, 1080, 1920), 270, 270);
+  frame();
+  struct Case {
+    int x, y;  // window
+    Vec2 at;   // screen
+  } cases[] = {{270, 480, {135, 135}}, {0, 210, {0, 270}}, {540, 750, {270, 0}}, {54, 264, {27, 243}}};
+  for (const Case& c : cases) {
+    clicks.clear();
+    mouse(SDL_MOUSEBUTTONDOWN, c.x, c.y);
+    mouse(SDL_MOUSEBUTTONUP, c.x, c.y);
+    frame();
+    ASSERT_EQ(clicks.size(), 1u) << c.x << ", " << c.y;
+    EXPECT_EQ(clicks[0], c.at) << c.x << ", " << c.y;
+  }
 }
 
 TEST_F(EventTranslatorTest, DragPansTheCameraWithTheFinger) {

@@ -111,6 +111,36 @@ TEST_P(RendererTest, WorldSpritesFollowPositionRotationScaleColourAndAlpha) {
   EXPECT_TRUE(at_world(c + Vec3{length * 0.4f, 0, 0}).near(render_scene::background));
 }
 
+TEST_P(RendererTest, ATurnedPictureOnAnyAtlasPageIsDrawnWholeToBothEnds) {
+  // Small pages spread the atlas over several and leave the white square on a short last page.
+  // At 141 pixels a page it sits at column 2, whose texture coordinate 2 / 141 is not exact in
+  // floating point; the software renderer cuts 1.99 down to column 1, the transparent padding, and
+  // one end of the turned bar went missing.
+  const std::vector<std::string> pictures = {"ui_white", "ui_panel_rounded", "ui_circle", "ui_button_rounded",
+                                             "ui_arrow"};
+  scene.camera = render_scene::add_camera(engine);
+  auto* bar = render_scene::add_sprite(engine, "ui_white", {1, 1, 0}, 0, 1, Color{1, 0, 0, 0.5f});
+  bar->transform().local_scale = {30, 5, 1};
+  const Color half_red = lerp(render_scene::background, Color{1, 0, 0, 1}, 0.5f);
+  for (const int page : {141, 277, 300}) {
+    engine::sdl::OffscreenCanvas small_pages{{}, pictures, page};
+    small_pages.renderer().triangles_only = GetParam();
+    for (const float degrees : {90.f, 180.f, 270.f}) {
+      SCOPED_TRACE(testing::Message() << page << " px pages, turned " << degrees);
+      bar->transform().local_euler.z = degrees;
+      draw(small_pages);
+      // Just inside each short end: the picture's first and last texels along its length.
+      const auto corner = bar->world_corners();
+      const Vec2 c = (corner[0] + corner[2]) * 0.5f;
+      for (const Vec2 end : {(corner[0] + corner[3]) * 0.5f, (corner[1] + corner[2]) * 0.5f}) {
+        const Vec2 inside = c + (end - c) * 0.93f;
+        EXPECT_TRUE(at_world({inside.x, inside.y, 0}).near(half_red)) << "at " << inside.x << ", " << inside.y;
+      }
+    }
+    EXPECT_GT(small_pages.atlas().page_count(), 1);
+  }
+}
+
 TEST_P(RendererTest, MirroredAndTurnedSpritesPointTheRightWay) {
   struct Case {
     bool flip_x, flip_y;

@@ -70,6 +70,7 @@ class ItemBarTest : public ::testing::Test {
         engine::ui::create_element(object, "Collected")->game_object().add_component<engine::ui::Text>();
     icon->TotalObjectsText =
         engine::ui::create_element(object, "Total")->game_object().add_component<engine::ui::Text>();
+    icon->wordText = engine::ui::create_element(object, "Word")->game_object().add_component<engine::ui::Text>();
     auto* tick = engine::ui::create_element(object, "Tick");
     tick->game_object().set_active(false);
     icon->tickmark = &tick->game_object();

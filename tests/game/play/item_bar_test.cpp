@@ -6,6 +6,7 @@
 #include <set>
 
 #include "game/core/game_manager.hpp"
+#include "game/play/level_manager_trove.hpp"
 #include "item_bar_fixture.hpp"
 #include "tests/game/support/game_fixture.hpp"
 
@@ -80,6 +81,22 @@ TEST_F(ItemBarTest, SpecialLevelsKeepTheStripHiddenAndStoreNothing) {
   EXPECT_FALSE(scroll->game_object().active_self());
   EXPECT_FALSE(store().has_key(collected_key("cup")));
   EXPECT_EQ(bar->SV_IconList.size(), 2u);
+}
+
+// Word levels list their items by name in place of the picture; a regular level the other way round.
+TEST_F(ItemBarTest, WordLevelsShowTheItemsNameWhereRegularLevelsShowItsPicture) {
+  auto* controller = engine.create("LevelController")->add_component<LevelManagerTrove>();
+  for (const bool word : {true, false}) {
+    SCOPED_TRACE(word ? "word level" : "regular level");
+    controller->isWordLevel = word;
+    bar->PopulateHiddenObjectIcons(items({"hot_air_balloon", "cup"}));
+    SV_ObjectIcon* balloon = icon("hot_air_balloon");
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->wordText->text, "Hot Air Balloon");
+    EXPECT_EQ(icon("cup")->wordText->text, "Cup");
+    EXPECT_EQ(balloon->wordText->enabled(), word);
+    EXPECT_EQ(balloon->childImg->enabled(), !word);
+  }
 }
 
 // An icon handed out while the strip is hidden is never shown, so hiding it on its return says

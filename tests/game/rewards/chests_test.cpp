@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "game/rewards/chest_manager.hpp"
+#include "game/rewards/level_end_chest.hpp"
+#include "game/rewards/unpaid_rewards.hpp"
 #include "tests/game/rewards/timed_fixture.hpp"
 
 namespace {
@@ -93,6 +95,21 @@ TEST_F(ChestSlotsTest, PressingStartsTheCountdownOnceAndItCompletesAtItsTarget) 
   EXPECT_FALSE(store().has_key("Chest3"));
 }
 
+TEST_F(ChestSlotsTest, AClockSetBackNeverStretchesACountdownPastItsChestsTime) {
+  store().set_int("NewChest", 1);  // copper: fifteen minutes
+  show_row();
+  slot(0).selectChest();
+  clock().advance(-seconds{1});  // within a second of slack: left as stored
+  frame();
+  EXPECT_EQ(slot(0)._Time->GetRemainingTimeStringHours(), "00:15:01");
+  clock().advance(-days{1});
+  frame();
+  EXPECT_EQ(slot(0)._Time->GetRemainingTimeStringHours(), "00:15:00");
+  EXPECT_EQ(slot(0).GetChest(3)->GetRemainingTimeStringHours(), "00:15:00");
+  frame();
+  EXPECT_EQ(log_count("the clock went back"), 1);
+}
+
 TEST_F(ChestSlotsTest, AStoredSlotComesBackAfterARestartWithItsCountdownRunning) {
   store().set_int("Slot4", 1);
   store().set_int("SlotChest4", 2);
@@ -111,6 +128,85 @@ TEST_F(ChestSlotsTest, AStoredSlotComesBackAfterARestartWithItsCountdownRunning)
   EXPECT_EQ(log_count("unknown chest kind 9"), 1);
   show_row();  // shown again: the chests are not placed twice
   EXPECT_EQ(log_count("unknown chest kind 9"), 1);
+}
+
+TEST_F(ChestSlotsTest, AStoredSlotCountThatDriftedIsSetFromTheSlotsOnce) {
+  store().set_int("totalEquipedSlots", 4);  // says full, yet every slot is empty
+  store().set_int("Slot5", 1);
+  store().set_int("SlotChest5", 1);
+  show_row();
+  EXPECT_EQ(store().get_int("totalEquipedSlots"), 1);
+  EXPECT_EQ(manager->checker.totalEquipedSlots, 1);
+  show_row();
+  EXPECT_EQ(log_count("does not match"), 1);
+}
+
+class LevelEndChestTest : public timed_test::TimedTest {
+ protected:
+  LevelEndChestTest() {
+    auto* screen = engine.create("Screen");
+    chest = screen->add_component<LevelEndChest>();
+    chest->looks = {{{"Copper Chest", {}}, {"Silver Chest", {}}, {"Gold Chest", {}}}};
+    chest->chestName = engine.create("Name", screen)->add_component<engine::ui::Text>();
+  }
+  LevelEndChest* chest = nullptr;
+};
+
+TEST_F(LevelEndChestTest, ALevelGivesAChestUnlessTheSlotsAreFullAndAWaitingChestIsNeverReplaced) {
+  struct Case {
+    int waiting, taken;
+    int kind;  // -2: whatever the draw gives
+    int stored;
+    const char* name;
+  };
+  for (const auto& c : {Case{0, 0, -2, -2, ""}, Case{0, 3, -2, -2, ""}, Case{0, 4, -1, 0, "Chest slots full"},
+                        Case{0, 7, -1, 0, "Chest slots full"}, Case{2, 0, 1, 2, "Silver Chest!"},
+                        Case{3, 4, 2, 3, "Gold Chest!"}, Case{9, 0, -2, -2, ""}}) {
+    store().set_int("NewChest", c.waiting);
+    store().set_int("totalEquipedSlots", c.taken);
+    const int drawn_before = log_count("Random ");
+    const int kind = chest->Present();
+    const bool drew = log_count("Random ") > drawn_before;
+    SCOPED_TRACE(testing::Message() << "waiting " << c.waiting << ", taken " << c.taken);
+    if (c.kind == -2) {
+      EXPECT_TRUE(drew);
+      ASSERT_GE(kind, 0);
+      ASSERT_LE(kind, 2);
+      EXPECT_EQ(store().get_int("NewChest"), kind + 1);
+      EXPECT_EQ(chest->chestName->text, chest->looks[static_cast<std::size_t>(kind)].name + "!");
+    } else {
+      EXPECT_FALSE(drew);
+      EXPECT_EQ(kind, c.kind);
+      EXPECT_EQ(store().get_int("NewChest"), c.stored);
+      EXPECT_EQ(chest->chestName->text, c.name);
+    }
+  }
+}
+
+TEST_F(ChestSlotsTest, UnpaidRewardsAreKeptFromTheNextOneOnAndWhatDoesNotReadIsDroppedAndLogged) {
+  const auto chests = standard_chests();
+  const auto& gold = chests[2]->quantityOfReward;
+  unpaid_rewards::keep(gold, 1);
+  EXPECT_EQ(store().get_string(unpaid_rewards::key), "2:2,3:2");
+  unpaid_rewards::keep(gold, gold.size());
+  EXPECT_FALSE(store().has_key(unpaid_rewards::key));
+  EXPECT_FALSE(store().has_unsaved_changes());
+  struct Case {
+    const char* text;
+    std::size_t rewards;
+    int dropped;
+  };
+  for (const auto& c : {Case{"0:150,1:1,2:3,3:4,4:5", 5, 0}, Case{"", 0, 0}, Case{"9:1,0:10", 1, 1},
+                        Case{"0:-5,0:x,:3,0:,2", 0, 5}, Case{"0:99999999999999999999", 0, 1}, Case{",,", 0, 2}}) {
+    ring->clear();
+    EXPECT_EQ(unpaid_rewards::read(c.text).size(), c.rewards) << c.text;
+    EXPECT_EQ(log_count("does not read"), c.dropped) << c.text;
+  }
+  store().set_string(unpaid_rewards::key, "0:150,3:1,7:7");
+  EXPECT_EQ(unpaid_rewards::PayLeftOver(), 2);
+  EXPECT_EQ(unpaid_rewards::PayLeftOver(), 0);
+  EXPECT_EQ(store().get_int("Coins"), 150);
+  EXPECT_EQ(store().get_int("TIMER"), 1);
 }
 
 TEST(ChestRewards, EachRewardPaysIntoItsOwnCount) {

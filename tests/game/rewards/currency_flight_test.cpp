@@ -5,7 +5,9 @@
 #include "engine/core/engine.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/store/settings_store.hpp"
 #include "game/rewards/currency_animation_handler.hpp"
+#include "game/rewards/reward_panel_handler.hpp"
 
 namespace {
 
@@ -117,6 +119,18 @@ TEST_F(CurrencyFlightTest, TheBurstShowsEveryCoinInTurnAndHidesThemAsTheyArrive)
   EXPECT_EQ(shown(flights->Coins), 0);
 }
 
+TEST_F(CurrencyFlightTest, AFlightAfterABurstIsSeenThoughTheBurstsScreenIsHidden) {
+  flights->RunGemAnimation({0, 0}, {0, 0}, 1, 1);
+  run(0.04 * 30 + 1.1);
+  target->game_object().set_active(false);  // the level-complete screen holding the pile closes
+  flights->RunGemAnimation({540, 500}, "Coins", {});
+  run(2 * frame);
+  int seen = 0;
+  for (const auto& coin : flights->Coins)
+    if (coin->game_object().active_in_hierarchy()) ++seen;
+  EXPECT_EQ(seen, 8);
+}
+
 TEST_F(CurrencyFlightTest, NamedCurrencyFlightsPickTheirPoolAndCount) {
   bool paid = false;
   flights->RunGemAnimation({540, 500}, "Tickets", [&] { paid = true; });
@@ -127,6 +141,41 @@ TEST_F(CurrencyFlightTest, NamedCurrencyFlightsPickTheirPoolAndCount) {
   flights->RunGemAnimation({540, 500}, "Coins", {});
   run(2 * frame);
   EXPECT_EQ(shown(flights->Coins), 8);
+}
+
+TEST_F(CurrencyFlightTest, APrizeFliesFromThePanelToItsCounterAndIsPaidOnceTheImagesHaveLeft) {
+  auto* panel = canvas->game_object().add_component<RewardPanelHandler>();
+  panel->rewardIcon = engine::ui::create_element(canvas->game_object(), "Icon")->game_object().add_component<engine::ui::Image>();
+  auto* coin_label = engine::ui::create_element(canvas->game_object(), "CoinLabel");
+  coin_label->anchored_position = {-200, 700};
+  panel->coinAmountText = coin_label->game_object().add_component<engine::ui::Text>();
+  panel->compassAmountText = target->game_object().add_component<engine::ui::Text>();
+  auto& store = engine.service<engine::store::SettingsStore>();
+  struct Case {
+    int amount;
+    RewardType type;
+    CurrencyAnimationHandler::Pool* pool;
+    engine::ui::RectTransform* counter;
+    int flown;
+    double pays_after;
+    const char* key;
+  };
+  const Case cases[] = {{500, RewardType::Coins, &flights->Coins, coin_label, 30, 1.7, "Coins"},
+                        {3, RewardType::Compas, &flights->Compas, target, 3, 0.62, "COMPASS"}};
+  for (const auto& c : cases) {
+    panel->SetRewardPanel("emoji_coin", c.amount, c.type, "SpinWheelCoin", true);
+    panel->Button_Claim();
+    run(2 * frame);
+    EXPECT_EQ(shown(*c.pool), c.flown) << c.key;
+    // One frame before the flight starts and one of stepping: just before, then just after.
+    run(c.pays_after - 3 * frame);
+    EXPECT_EQ(store.get_int(c.key), 0) << c.key;
+    run(4 * frame);
+    EXPECT_EQ(store.get_int(c.key), c.amount) << c.key;
+    run(1);
+    for (int i = 0; i < c.flown; ++i)
+      EXPECT_NEAR((*c.pool)[static_cast<std::size_t>(i)]->world_position().y, c.counter->world_position().y, 0.5) << c.key;
+  }
 }
 
 }  // namespace

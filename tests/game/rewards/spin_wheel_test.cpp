@@ -78,6 +78,23 @@ TEST_F(SpinWheelTest, AnUnreadableStampReadsAsZeroAndIsReplacedWhenTheWheelOpens
   EXPECT_EQ(store().get_string("dailySpinInMiliSecondsToStore"), std::to_string(now_ms()));
 }
 
+TEST_F(SpinWheelTest, AStampAheadOfTheClockCountsTheNextDayFromNowInsteadOfFromTheStamp) {
+  store().set_int("isDailySpinForFirstTime", 1);
+  store().set_string("dailySpinInMiliSecondsToStore", std::to_string(now_ms() + 365LL * 86'400'000));
+  close();
+  wheel->initializeSpin();
+  EXPECT_FALSE(opened());
+  EXPECT_EQ(store().get_string("dailySpinInMiliSecondsToStore"), std::to_string(now_ms()));
+  wheel->initializeSpin();
+  EXPECT_EQ(log_count("lies ahead of the clock"), 1);
+  clock().advance(std::chrono::hours{24} - std::chrono::seconds{1});
+  wheel->initializeSpin();
+  EXPECT_FALSE(opened());
+  clock().advance(std::chrono::seconds{1});
+  wheel->initializeSpin();
+  EXPECT_TRUE(opened());
+}
+
 TEST_F(SpinWheelTest, TheSpinButtonFollowsTheTicketsEachTimeTheWheelOpens) {
   wheel->clickOnDailySpinButton();
   EXPECT_FALSE(wheel->SpinWheelBtn->active_self());

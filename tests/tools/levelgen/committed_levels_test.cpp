@@ -19,13 +19,22 @@ using testing::content_dir;
 using testing::read_file;
 using testing::read_json;
 
-const std::vector<std::string> default_order = {"Plush_Pals", "cutie_pie", "blocky",   "islands",
-                                                "mice_world", "beach",     "city_park"};
+// Every level the catalogue ships, regular and word levels alike.
+const std::vector<std::string>& shipped_levels() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> found;
+    const auto catalogue = read_json(content_dir() / "level_catalogue.json");
+    for (const auto& entry : catalogue["levels"])
+      found.push_back(entry["name"].get<std::string>());
+    return found;
+  }();
+  return names;
+}
 
 class CommittedLevels : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    for (const auto& name : default_order)
+    for (const auto& name : shipped_levels())
       views_[name] = read_level(read_json(content_dir() / "levels" / (name + ".json")));
   }
   static const LevelView& level(const std::string& name) { return views_.at(name); }
@@ -35,7 +44,7 @@ std::map<std::string, LevelView> CommittedLevels::views_;
 
 TEST(CommittedContent, EveryThemeRegeneratesItsCommittedLevelExactly) {
   const auto files = theme_files(content_dir());
-  ASSERT_EQ(files.size(), default_order.size());
+  ASSERT_EQ(files.size(), shipped_levels().size());
   std::vector<Theme> themes;
   for (const auto& file : files) {
     themes.push_back(load_theme(file));
@@ -49,14 +58,14 @@ TEST(CommittedContent, EveryThemeRegeneratesItsCommittedLevelExactly) {
 }
 
 TEST_F(CommittedLevels, EveryLevelPassesTheLevelChecks) {
-  for (const auto& name : default_order) {
+  for (const auto& name : shipped_levels()) {
     const auto problems = check_level(level(name));
     EXPECT_TRUE(problems.empty()) << name << ": " << (problems.empty() ? "" : problems.front());
   }
 }
 
 TEST_F(CommittedLevels, NoItemStandsInPlainSight) {
-  for (const auto& name : default_order) {
+  for (const auto& name : shipped_levels()) {
     const auto problems = check_hiding(level(name));
     EXPECT_TRUE(problems.empty()) << name << ": " << problems.size() << " items, first "
                                   << (problems.empty() ? "" : problems.front());
@@ -64,7 +73,7 @@ TEST_F(CommittedLevels, NoItemStandsInPlainSight) {
 }
 
 TEST_F(CommittedLevels, EveryLevelIsATallSceneOfFiftyToSeventyByEightyToAHundredAndTwentyUnits) {
-  for (const auto& name : default_order) {
+  for (const auto& name : shipped_levels()) {
     double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
     for (const auto& a : level(name).areas) {
       ASSERT_TRUE(a.boundary) << a.name;
@@ -82,7 +91,7 @@ TEST_F(CommittedLevels, EveryLevelIsATallSceneOfFiftyToSeventyByEightyToAHundred
 
 TEST_F(CommittedLevels, AreaNamesAreUniqueAcrossLevelsSoStoredKeysNeverCollide) {
   std::set<std::string> areas, keys;
-  for (const auto& name : default_order) {
+  for (const auto& name : shipped_levels()) {
     const LevelView& l = level(name);
     EXPECT_GE(l.areas.size(), 2u) << name;
     EXPECT_LE(l.areas.size(), 4u) << name;
@@ -112,7 +121,7 @@ TEST_F(CommittedLevels, TheTutorialLevelHoldsSeventyItemsAndTwoTaggedTutorialIte
   const Point second = l.sprites[tagged[1]->sprite].world.position;
   EXPECT_NEAR(pos[0].get<double>(), second.x, 0.01);
   EXPECT_NEAR(pos[1].get<double>(), second.y, 0.01);
-  for (const auto& name : default_order) {
+  for (const auto& name : shipped_levels()) {
     if (name == "Plush_Pals") continue;
     for (const auto& item : level(name).items) EXPECT_EQ(item.tag, "Untagged") << name << " " << item.id;
   }
@@ -140,7 +149,7 @@ TEST_F(CommittedLevels, LevelFlagsMatchTheirThemes) {
 
 TEST_F(CommittedLevels, EveryItemNameHasAFriendlyName) {
   const auto names = read_json(content_dir() / "items" / "friendly_names.json");
-  for (const auto& level_name : default_order)
+  for (const auto& level_name : shipped_levels())
     for (const auto& item : level(level_name).items) {
       ASSERT_TRUE(names.contains(item.name)) << item.name;
       EXPECT_FALSE(names[item.name].get<std::string>().empty());
@@ -158,7 +167,7 @@ TEST_F(CommittedLevels, TheInfoPopupFindsEachItemsFriendlyNameFromItsPicture) {
       if (picture.find(name) != std::string::npos) found = name;
     return found;
   };
-  for (const auto& level_name : default_order) {
+  for (const auto& level_name : shipped_levels()) {
     const LevelView& l = level(level_name);
     for (const auto& item : l.items) {
       std::vector<std::string> pictures = item.frames;
@@ -172,7 +181,7 @@ TEST_F(CommittedLevels, TheInfoPopupFindsEachItemsFriendlyNameFromItsPicture) {
 
 TEST_F(CommittedLevels, ItemsHideAmongDecorDrawnOverThem) {
   // Every level lays some decor over part of its items, yet no item is hidden beyond finding.
-  for (const auto& name : default_order) {
+  for (const auto& name : shipped_levels()) {
     const LevelView& l = level(name);
     std::size_t partly_hidden = 0;
     for (std::size_t i = 0; i < l.items.size(); ++i) {
