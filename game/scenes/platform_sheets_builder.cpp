@@ -31,7 +31,7 @@ void build_consent_form(GameObject& root) {
   const engine::Ref<ConsentFormPanel> ref(panel);
   auto card = kit::popup(
       layer->game_object(), "Form",
-      {.place = {.size = {940, 1180}},
+      {.place = {.size = {940, 1000}},
        .title = "Findables asks for your consent",
        .body = "We and our partners use your data to show ads that suit you and to measure how they do. "
                "You can change your choice at any time in the settings.",
