@@ -28,6 +28,30 @@ CatalogueLevel named(std::string name) {
   return level;
 }
 
+std::string text_or_empty(const json& entry, const char* key) {
+  const auto it = entry.find(key);
+  return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// A challenge level names its mode; a special one also its countdown, which must be a positive
+// number of seconds.
+bool read_challenge(const json& entry, CatalogueLevel& level) {
+  level.challengeMode = text_or_empty(entry, "mode");
+  level.description = text_or_empty(entry, "description");
+  if (level.challengeMode != "Special" && level.challengeMode != "Hard") {
+    engine::log::error("Level catalogue: challenge level " + level.name + " names no mode (Special or Hard) and is left out");
+    return false;
+  }
+  const auto time = entry.find("totalTime");
+  if (time != entry.end() && time->is_number() && time->get<double>() > 0 && time->get<double>() <= 3600)
+    level.totalTime = time->get<float>();
+  if (level.challengeMode == "Special" && level.totalTime <= 0) {
+    engine::log::error("Level catalogue: special level " + level.name + " needs a totalTime of 1 to 3600 seconds; 60 are used");
+    level.totalTime = 60;
+  }
+  return true;
+}
+
 std::vector<CatalogueLevel> listed_levels(const std::optional<std::string>& text) {
   std::vector<CatalogueLevel> levels;
   const json document = text ? json::parse(*text, nullptr, false) : json();
@@ -56,6 +80,7 @@ std::vector<CatalogueLevel> listed_levels(const std::optional<std::string>& text
       continue;
     }
     level.cardTint = tint_from(entry);
+    if (level.kind == LevelKind::Challenge && !read_challenge(entry, level)) continue;
     levels.push_back(level);
   }
   return levels;
@@ -81,6 +106,13 @@ std::vector<CatalogueLevel> LevelCatalogue::of_kind(LevelKind kind) const {
   std::vector<CatalogueLevel> found;
   for (const auto& level : levels_)
     if (level.kind == kind) found.push_back(level);
+  return found;
+}
+
+std::vector<CatalogueLevel> LevelCatalogue::challenges(const std::string& mode) const {
+  std::vector<CatalogueLevel> found;
+  for (const auto& level : of_kind(LevelKind::Challenge))
+    if (level.challengeMode == mode) found.push_back(level);
   return found;
 }
 

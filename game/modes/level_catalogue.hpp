@@ -34,6 +34,11 @@ struct CatalogueLevel {
   std::string displayName;
   std::string picture;
   engine::Color cardTint = engine::Color::white();
+  // Challenge levels only: the mode ("Special" or "Hard"), the special countdown in seconds and
+  // the words of the info panel.
+  std::string challengeMode;
+  float totalTime = 0;
+  std::string description;
 };
 
 class LevelCatalogue {
@@ -44,6 +49,8 @@ class LevelCatalogue {
 
   const std::vector<CatalogueLevel>& levels() const { return levels_; }
   std::vector<CatalogueLevel> of_kind(LevelKind kind) const;
+  // The challenge levels of one mode ("Special" or "Hard"), in catalogue order.
+  std::vector<CatalogueLevel> challenges(const std::string& mode) const;
   // The starters' path list for the levels of one kind.
   std::vector<LevelPathAndNames> paths(LevelKind kind) const;
 

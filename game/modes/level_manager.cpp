@@ -111,6 +111,12 @@ void LevelManager::regular_mode_settings() {
 }
 
 void LevelManager::start_as_current(int LvlNum) {
+  take_over_screen();
+  SetlevelByCount_LevelManager_Simple(LvlNum);
+  if (auto* controller = LevelManagerTrove::instance.get()) controller->currentLevelNum = LvlNum;
+}
+
+void LevelManager::take_over_screen() {
   if (auto* gm = GameManager::instance.get()) {
     gm->SetGamePlayState();
     gm->CurrentLevelManager = this;
@@ -125,6 +131,4 @@ void LevelManager::start_as_current(int LvlNum) {
     dialogues->SetGameStartUI();
   else
     engine().time().set_time_scale(1);  // without the dialogue switcher the clock still runs
-  SetlevelByCount_LevelManager_Simple(LvlNum);
-  if (auto* controller = LevelManagerTrove::instance.get()) controller->currentLevelNum = LvlNum;
 }

@@ -33,6 +33,8 @@ class LevelManager : public engine::Component {
   // Makes this starter the current one, swaps the home screen for the loading panel and starts
   // level `LvlNum` of the path list.
   void start_as_current(int LvlNum);
+  // Makes this starter the current one and swaps the home screen for the loading panel.
+  void take_over_screen();
 
  private:
   int regular_level_number(int LvlNum) const;

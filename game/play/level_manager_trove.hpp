@@ -13,6 +13,7 @@
 #include "engine/world/camera_controller.hpp"
 #include "engine/world/pick.hpp"
 #include "engine/world/touch_input_controller.hpp"
+#include "game/core/game_mode.hpp"
 #include "game/core/run_scoped.hpp"
 
 class AreaHolder;
@@ -22,6 +23,9 @@ enum class GameStatus { PLAYING = 0, NEXT = 1 };
 class LevelManagerTrove : public engine::Component {
  public:
   static inline RunScoped<LevelManagerTrove*> instance;
+  // The lock pass of a challenge mode after one of its levels is completed; the scene connects
+  // it to the mode's starter.
+  static inline RunScoped<std::function<void(GameMode)>> challengeLockPass;
 
   engine::Ref<engine::world::CameraController> Cam;
   engine::Ref<engine::world::TouchInputController> TouchInput;

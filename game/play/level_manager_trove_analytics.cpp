@@ -64,13 +64,13 @@ void LevelManagerTrove::SetCompEvent() {
   switch (GameManager::current_mode()) {
     case GameMode::Ch_Hard:
       unlock_next_challenge(PlayerPrefKeys::Ch_Hard_MaxPlayed, level);
-      engine::log::info("Ch_HardModeLevelmanager.CheckLock_Hard");
+      if (const auto& lock_pass = challengeLockPass.get()) lock_pass(GameMode::Ch_Hard);
       service_calls::log_level_progression("LevelComplete", "HardMode", level + 1);
       service_calls::log_event("CHHR_LVL" + n(level + 1) + "_C");
       break;
     case GameMode::CH_Special:
       unlock_next_challenge(PlayerPrefKeys::Ch_Sp_MaxPlayed, level);
-      engine::log::info("Ch_SpecialLevelManager.CheckLock_SP");
+      if (const auto& lock_pass = challengeLockPass.get()) lock_pass(GameMode::CH_Special);
       service_calls::log_level_progression("LevelComplete", "SpecialMode", level + 1);
       service_calls::log_event("CHSP_LVL" + n(level + 1) + "_C");
       break;

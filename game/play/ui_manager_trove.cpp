@@ -18,6 +18,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/service_calls.hpp"
+#include "game/modes/challenge/challenge_tabs.hpp"
 #include "game/modes/level_list_tabs.hpp"
 #include "game/play/area_holder.hpp"
 #include "game/play/env_object_to_find.hpp"
@@ -53,6 +54,14 @@ void UIManagerTrove::on_first_frame() {
 
 void UIManagerTrove::Ch_SwitchToWordMode() {
   if (auto* tabs = levelListTabs.get()) tabs->Ch_SwitchToWordMode();
+}
+
+void UIManagerTrove::Ch_SwitchToSpecial() {
+  if (auto* tabs = challengeTabs.get()) tabs->Ch_SwitchToSpecial();
+}
+
+void UIManagerTrove::Ch_SwitchToHard() {
+  if (auto* tabs = challengeTabs.get()) tabs->Ch_SwitchToHard();
 }
 
 void UIManagerTrove::OpenHome(bool tutorialPlayed) {

@@ -16,6 +16,7 @@
 #include "game/core/run_scoped.hpp"
 
 class AnimatdImage;
+class ChallengeTabs;
 class CoinFlyAnimation;
 class InfoImage;
 class LevelListTabs;
@@ -37,6 +38,8 @@ class UIManagerTrove : public engine::Component {
   engine::Ref<engine::GameObject> Ch_HardPanel, Ch_SpecialPanel, Ch_HardParent, Ch_SpParent;
   // The level page's regular and word tabs.
   engine::Ref<LevelListTabs> levelListTabs;
+  // The challenge screen's special and hard tabs.
+  engine::Ref<ChallengeTabs> challengeTabs;
   // The bar.
   engine::Ref<engine::ui::Animator> SvAnim;
   engine::Ref<engine::ui::RectTransform> _container;
@@ -72,6 +75,12 @@ class UIManagerTrove : public engine::Component {
   engine::Ref<engine::ui::Button> HomeBtnInGP;
   // The level-complete screen's buttons.
   engine::Ref<engine::GameObject> HomeBtnLC, NextBtnLC;
+  // The challenge modes: the countdown bars and texts of the special (main) and hard (side)
+  // levels, and the info panel shown before a challenge level.
+  engine::Ref<engine::ui::Image> Ch_TimerFillbarMain, Ch_TimerFillbarSide;
+  engine::Ref<engine::ui::Text> Ch_TimerTextmain, Ch_TimerTextSide;
+  engine::Ref<engine::GameObject> Ch_SpInfoPanel;
+  engine::Ref<engine::ui::Button> infoPanelStartButton;
   // The parent of the level on screen, destroyed on the way home; the scene connects it to the
   // running level starter. Nothing is destroyed while it is not connected.
   std::function<engine::GameObject*()> loadedLevel;
@@ -81,6 +90,9 @@ class UIManagerTrove : public engine::Component {
   void OpenHome(bool tutorialPlayed);
   // The word tab: the level page shows the word list.
   void Ch_SwitchToWordMode();
+  // The challenge screen's tabs: its special or its hard levels.
+  void Ch_SwitchToSpecial();
+  void Ch_SwitchToHard();
   // Rebuilds the bar: one icon per item name, in order of first appearance.
   void PopulateHiddenObjectIcons(const std::vector<engine::Ref<engine::GameObject>>& AreaObjects);
   void DropDownTheSV();

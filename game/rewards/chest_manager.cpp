@@ -71,7 +71,19 @@ void Slot::selectChest() {
   if (manager) manager->SelectChest(id, chestId);
 }
 
+void ChestManager::settle_moving_chests() {
+  // A chest still on its way when the row was hidden (its move ends with the row) is put
+  // straight into its slot rather than left where it appeared.
+  for (auto* slot : slots) {
+    auto* chest = slot ? slot->currentChest.get() : nullptr;
+    if (!chest || !slot->chestPos || chest->parent() == &slot->chestPos->game_object()) continue;
+    chest->set_parent(&slot->chestPos->game_object());
+    if (auto* rect = chest->get_component<engine::ui::RectTransform>()) rect->anchored_position = {0, 0};
+  }
+}
+
 void ChestManager::newChestGiven() {
+  settle_moving_chests();
   const int waiting = prefs::get_int("NewChest");
   CheckAvailableChest();
   if (waiting > 0) GiveChest(waiting - 1);

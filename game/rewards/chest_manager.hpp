@@ -77,6 +77,7 @@ class ChestManager : public engine::Component {
 
  private:
   void recount_equipped_slots();
+  void settle_moving_chests();
   engine::GameObject* place_chest(Slot& slot, int kind, engine::ui::RectTransform* at);
   engine::Routine move_into_slot(engine::Ref<Slot> slot, engine::Ref<engine::GameObject> copy);
 };

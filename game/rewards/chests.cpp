@@ -12,7 +12,7 @@
 namespace {
 
 void refresh_power_ups() {
-  if (auto* buttons = TimerCompass::instance.get()) buttons->EnableButtons();
+  if (auto* buttons = TimerCompass::instance.get()) buttons->UpdatePowerUpUiiStatus();
 }
 
 template <class ChestKind>

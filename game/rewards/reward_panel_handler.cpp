@@ -6,7 +6,9 @@
 #include "game/core/game_data.hpp"
 #include "game/core/prefs.hpp"
 #include "game/core/service_calls.hpp"
+#include "game/powerups/timer_compass.hpp"
 #include "game/rewards/events.hpp"
+#include "game/rewards/unpaid_rewards.hpp"
 
 namespace {
 
@@ -53,6 +55,7 @@ void RewardPanelHandler::SetRewardPanel(const std::string& icon, int amount, Rew
   isSpinner = isSpinnerReward;
   multiplier = 1;
   claimed_ = false;
+  unpaid_rewards::keep_prize({static_cast<int>(type), amount});
   if (rewardScreenPanel) rewardScreenPanel->set_active(true);
 }
 
@@ -120,6 +123,8 @@ CurrencyAnimationHandler::Pool& RewardPanelHandler::flight_pool(CurrencyAnimatio
 }
 
 void RewardPanelHandler::pay() {
+  // Off the unpaid record in the same save as the payment.
+  unpaid_rewards::forget_prize();
   switch (rewardType) {
     case RewardType::Coins: AddCoins(); break;
     case RewardType::Tickets: AddTickets(); break;
@@ -135,30 +140,47 @@ engine::Routine RewardPanelHandler::hide_after(double seconds) {
   if (rewardScreenPanel) rewardScreenPanel->set_active(false);
 }
 
-void RewardPanelHandler::AddCoins() {
-  GameData::SetCoins(GameData::GetCoins() + amountValue * multiplier);
-  GameCurrencyHandler::RefreshHeader();
+void RewardPanelHandler::add_prize(RewardType type, int amount) {
+  switch (type) {
+    case RewardType::Coins:
+      GameData::SetCoins(GameData::GetCoins() + amount);
+      GameCurrencyHandler::RefreshHeader();
+      return;
+    case RewardType::Tickets:
+      GameData::SetTickets(GameData::GetTickets() + amount);
+      GameCurrencyHandler::RefreshHeader();
+      return;
+    case RewardType::Magnifier: prefs::add_int("MAGNIFIER", amount); break;
+    case RewardType::Compas:
+      prefs::add_int("COMPASS", amount);
+      engine::log::info(std::to_string(prefs::get_int("COMPASS")) + "CompassesAll");
+      break;
+    case RewardType::Timer: prefs::add_int("TIMER", amount); break;
+  }
+  if (auto* buttons = TimerCompass::instance.get()) buttons->UpdatePowerUpUiiStatus();
+}
+
+void RewardPanelHandler::AddCoins() { add_and_show(RewardType::Coins); }
+void RewardPanelHandler::AddTickets() { add_and_show(RewardType::Tickets); }
+void RewardPanelHandler::AddMagnifier() { add_and_show(RewardType::Magnifier); }
+void RewardPanelHandler::AddCompass() { add_and_show(RewardType::Compas); }
+void RewardPanelHandler::AddTimer() { add_and_show(RewardType::Timer); }
+
+void RewardPanelHandler::add_and_show(RewardType type) {
+  add_prize(type, amountValue * multiplier);
   refresh_labels();
 }
 
-void RewardPanelHandler::AddTickets() {
-  GameData::SetTickets(GameData::GetTickets() + amountValue * multiplier);
-  GameCurrencyHandler::RefreshHeader();
-  refresh_labels();
-}
-
-void RewardPanelHandler::AddMagnifier() {
-  prefs::add_int("MAGNIFIER", amountValue * multiplier);
-  refresh_labels();
-}
-
-void RewardPanelHandler::AddCompass() {
-  prefs::add_int("COMPASS", amountValue * multiplier);
-  engine::log::info(std::to_string(prefs::get_int("COMPASS")) + "CompassesAll");
-  refresh_labels();
-}
-
-void RewardPanelHandler::AddTimer() {
-  prefs::add_int("TIMER", amountValue * multiplier);
-  refresh_labels();
+void RewardPanelHandler::PayLeftOver() {
+  const auto prize = unpaid_rewards::kept_prize();
+  if (!prize) return;
+  unpaid_rewards::forget_prize();
+  if (prize->type >= 0 && prize->type <= static_cast<int>(RewardType::Timer)) {
+    add_prize(static_cast<RewardType>(prize->type), prize->amount);
+    engine::log::info("A prize won in the last run was not paid yet; " + std::to_string(prize->amount) +
+                      " of kind " + std::to_string(prize->type) + " are paid now");
+  } else {
+    engine::log::warning("Unpaid prize of unknown kind " + std::to_string(prize->type) + " dropped");
+  }
+  prefs::save();
 }

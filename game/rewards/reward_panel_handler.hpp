@@ -1,7 +1,9 @@
 #pragma once
 // The prize panel: shows what was won with its amount, pays it once on Claim, or twice as much
 // after a rewarded video on Double, into the stored counts. The prize's images fly from its
-// picture to the matching counter, and it is paid when the last of them has left.
+// picture to the matching counter, and it is paid when the last of them has left. From the
+// moment it is won until then it is kept in the store, so a game closed in between pays it at
+// the next start (once, and not doubled).
 
 #include <string>
 
@@ -38,6 +40,11 @@ class RewardPanelHandler : public engine::Component {
   void AddCompass();
   void AddTimer();
 
+  // The stored count of `type` += `amount`, and the displays that show it.
+  static void add_prize(RewardType type, int amount);
+  // At the start of the game scene: the prize a run won and ended before paying.
+  static void PayLeftOver();
+
   // True from the first claim of a prize until the panel shows the next one.
   bool claimed() const { return claimed_; }
 
@@ -47,6 +54,7 @@ class RewardPanelHandler : public engine::Component {
 
  private:
   void refresh_labels();
+  void add_and_show(RewardType type);
   // The add operation of the prize's kind, then the store is saved.
   void pay();
   engine::ui::Text* counter_label() const;

@@ -14,6 +14,7 @@
 #include "game/core/service_calls.hpp"
 #include "game/rewards/events.hpp"
 #include "game/rewards/stored_time.hpp"
+#include "game/rewards/unpaid_rewards.hpp"
 #include "game/shell/sounds_manager.hpp"
 
 namespace {
@@ -119,6 +120,12 @@ engine::Routine SpinWheel::turn() {
   // rest is what pays.
   const float travel = 360.f * std::round(turns_per_second * static_cast<float>(randomTime)) + random.range(0.f, 360.f);
   const double duration = randomTime;
+  // The prize is known from here on; kept now, a game closed during the spin still pays it.
+  const int landing = segment_at(start + travel, static_cast<int>(wheel_prizes.size()));
+  if (landing >= 0) {
+    const auto& prize = wheel_prizes[static_cast<std::size_t>(landing)];
+    unpaid_rewards::keep_prize({static_cast<int>(prize.type), prize.amount});
+  }
   for (double t = 0; t < duration;) {
     co_await engine::next_frame();
     t += engine().time().delta_time();

@@ -13,6 +13,13 @@ bool read_int(std::string_view text, int& value) {
   return error == std::errc{} && stop == end;
 }
 
+// "a:b" as two whole numbers, the second not negative.
+bool read_pair(std::string_view entry, int& first, int& second) {
+  const auto colon = entry.find(':');
+  return colon != std::string_view::npos && read_int(entry.substr(0, colon), first) &&
+         read_int(entry.substr(colon + 1), second) && second >= 0;
+}
+
 }  // namespace
 
 namespace unpaid_rewards {
@@ -38,12 +45,8 @@ std::vector<std::shared_ptr<const Reward>> read(const std::string& text) {
     const auto comma = rest.find(',');
     const std::string_view entry = rest.substr(0, comma);
     rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
-    const auto colon = entry.find(':');
     int kind = -1, quantity = 0;
-    auto reward = colon == std::string_view::npos || !read_int(entry.substr(0, colon), kind) ||
-                          !read_int(entry.substr(colon + 1), quantity) || quantity < 0
-                      ? nullptr
-                      : make_reward(kind, quantity);
+    auto reward = read_pair(entry, kind, quantity) ? make_reward(kind, quantity) : nullptr;
     if (!reward) {
       engine::log::warning(std::string("Unpaid chest reward \"") + std::string(entry) + "\" does not read; it is dropped");
       continue;
@@ -64,5 +67,23 @@ int PayLeftOver() {
                     " rewards unpaid; they are paid now");
   return static_cast<int>(rewards.size());
 }
+
+void keep_prize(Prize prize) {
+  prefs::store().set_string(prize_key, std::to_string(prize.type) + ":" + std::to_string(prize.amount));
+  prefs::save();
+}
+
+std::optional<Prize> kept_prize() {
+  if (!prefs::store().has_key(prize_key)) return std::nullopt;
+  const auto text = prefs::store().get_string(prize_key);
+  Prize prize;
+  if (read_pair(text, prize.type, prize.amount)) return prize;
+  engine::log::warning(std::string("Unpaid prize \"") + text + "\" does not read; it is dropped");
+  prefs::remove(prize_key);
+  prefs::save();
+  return std::nullopt;
+}
+
+void forget_prize() { prefs::remove(prize_key); }
 
 }  // namespace unpaid_rewards

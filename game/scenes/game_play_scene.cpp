@@ -24,6 +24,8 @@
 #include "game/play/level_manager_trove.hpp"
 #include "game/play/ui_manager_trove.hpp"
 #include "game/rewards/daily_reward_manager.hpp"
+#include "game/scenes/challenge_level_builder.hpp"
+#include "game/scenes/challenge_screen_builder.hpp"
 #include "game/scenes/game_play_wiring.hpp"
 #include "game/scenes/home_builder.hpp"
 #include "game/scenes/item_bar_builder.hpp"
@@ -181,6 +183,7 @@ UIManagerTrove* build_interface(engine::Engine& e, PowerUpButtons& power_ups) {
 
   auto* home = kit::backdrop(root, "HomeUIPanels", {.color = kit::theme::sky});
   build_home_screen(home->game_object());
+  build_challenge_screen(home->game_object());
   build_home_settings(home->game_object());
   bar->HomeUIPanels = &home->game_object();
   bar->levelListTabs = home->game_object().get_component<LevelListTabs>();
@@ -205,14 +208,6 @@ UIManagerTrove* build_interface(engine::Engine& e, PowerUpButtons& power_ups) {
   build_rating_dialog(root);
   build_review_sheet(root);
 
-  for (const char* name : {"Ch_HardPanel", "Ch_SpecialPanel", "Ch_HardParent", "Ch_SpParent"}) {
-    GameObject* panel = &kit::element(root, name)->game_object();
-    panel->set_active(false);
-    if (std::string(name) == "Ch_HardPanel") bar->Ch_HardPanel = panel;
-    if (std::string(name) == "Ch_SpecialPanel") bar->Ch_SpecialPanel = panel;
-    if (std::string(name) == "Ch_HardParent") bar->Ch_HardParent = panel;
-    if (std::string(name) == "Ch_SpParent") bar->Ch_SpParent = panel;
-  }
   for (auto* hidden : {bar->NewAreaPanle.get(), bar->Appericiatepanel.get(), bar->loadingPanel.get(),
                        bar->SpinWheelBtn.get(), bar->SpinWheelTutorial.get(), bar->TutorialPanel.get()})
     hidden->set_active(false);
@@ -240,6 +235,8 @@ void build_game_play_scene(engine::Scene&) {
   build_level_end({&bar->game_object(), bar->HomeUIPanels.get(), bar->game_object().find("LevelScreen"),
                    managers, bar, gm->levelCompleteManager.get()});
   build_power_ups({&bar->game_object(), bar->game_object().find("LevelScreen"), managers, bar, camera, power_up_buttons});
+  build_challenge_modes({&bar->game_object(), bar->game_object().find("LevelScreen"), managers,
+                         bar->HomeUIPanels->find("ChallengeScreen"), bar, gm});
   gm->levelSelectionScript = bar->HomeUIPanels->get_component_in_children<LevelSelectionScript>(true);
 
   GameObject* starter_object = e.create("SimpleLevels_LevelManager", managers);

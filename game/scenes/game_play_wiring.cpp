@@ -10,6 +10,7 @@
 #include "game/core/find_coins.hpp"
 #include "game/play/ui_manager.hpp"
 #include "game/play/ui_manager_trove.hpp"
+#include "game/rewards/reward_panel_handler.hpp"
 #include "game/rewards/unpaid_rewards.hpp"
 
 void wire_game_play(GameManager& manager, UIManagerTrove& bar, LevelManagerTrove& controller,
@@ -39,6 +40,8 @@ void wire_game_play(GameManager& manager, UIManagerTrove& bar, LevelManagerTrove
   });
   // Coins of finds whose flight the last run cut short are paid as the game scene starts.
   find_coins::PayOwed();
-  // And the rewards of a chest whose reward scene the last run closed before every tap.
+  // And the rewards of a chest whose reward scene the last run closed before every tap, and a
+  // prize it won but had not paid.
   unpaid_rewards::PayLeftOver();
+  RewardPanelHandler::PayLeftOver();
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/layout_group.hpp"
 #include "engine/ui/rect_mask.hpp"
 #include "engine/ui/scroll_rect.hpp"
+#include "game/modes/challenge/challenge_screen.hpp"
 #include "game/modes/content_view_handler_script.hpp"
 #include "game/modes/home_currency_header.hpp"
 #include "game/modes/level_catalogue.hpp"
@@ -141,9 +142,17 @@ GameObject* build_home_tabs(GameObject& canvas) {
                                             TabLook{"challengeModeButton", "emoji_target", "Challenge"},
                                             TabLook{"eventsButton", "emoji_party_popper", "Events"}}) {
     const bool home = std::string(name) == "homeButton";
-    auto* button = kit::tab(strip->game_object(), name, {.icon = icon, .caption = caption, .selected = home});
+    const bool challenge = std::string(name) == "challengeModeButton";
+    engine::Ref<GameObject> root(&canvas);
+    std::function<void()> open_challenges = [root] {
+      GameObject* screen = root ? root->find("HomeUIPanels/ChallengeScreen") : nullptr;
+      if (auto* challenges = screen ? screen->get_component<ChallengeScreen>() : nullptr) challenges->toggle();
+    };
+    auto* button = kit::tab(strip->game_object(), name,
+                            {.icon = icon, .caption = caption, .selected = home,
+                             .on_click = challenge ? open_challenges : std::function<void()>()});
     // The home tab is where the player already is: it shows as selected and does nothing.
-    button->interactable = home;
+    button->interactable = home || challenge;
   }
   return &strip->game_object();
 }

@@ -12,7 +12,8 @@ class LevelSelectionScript;
 // one card per word level in catalogue order.
 LevelSelectionScript* build_home_screen(engine::GameObject& home);
 
-// The tab bar along the lower edge: shop, home, challenge and events, with home selected. Only
-// home has a screen so far; the others show but cannot be pressed until theirs are built.
+// The tab bar along the lower edge: shop, home, challenge and events, with home selected. The
+// challenge tab opens and closes the challenge screen; shop and events show but cannot be
+// pressed until their screens are built.
 inline constexpr float home_tabs_height = 180;
 engine::GameObject* build_home_tabs(engine::GameObject& canvas);

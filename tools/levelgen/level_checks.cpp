@@ -99,7 +99,8 @@ class Checker {
     const json thresholds = props.value("AreaObjNum", json::array());
     const json positions = props.value("AreaPos", json::array());
     const std::size_t n = level_.areas.size();
-    if (n < 2 || n > 4) fault("a level has 2 to 4 areas, this one " + std::to_string(n));
+    // One area is a challenge level's; the others have 2 to 4.
+    if (n < 1 || n > 4) fault("a level has 1 to 4 areas, this one " + std::to_string(n));
     if (colliders.size() != n || thresholds.size() != n || positions.size() != n) {
       fault("areaColliders, AreaObjNum and AreaPos need one entry per area");
       return;

@@ -125,7 +125,9 @@ ItemKind read_item(const Reader& r, const json& j, std::size_t areas, const std:
 void read_layout(const Reader& r, const json& doc, Theme& t) {
   t.width = r.positive(doc, "width", "");
   for (const json& h : r.array(doc, "areaHeights", "")) t.area_heights.push_back(r.number(h, "areaHeights"));
-  if (t.area_count() < 2 || t.area_count() > 4) r.fail("areaHeights", "a level has 2 to 4 areas");
+  // A challenge level ends at its one area's threshold; the other levels open area after area.
+  if (t.challenge && t.area_count() != 1) r.fail("areaHeights", "a challenge level has exactly one area");
+  if (!t.challenge && (t.area_count() < 2 || t.area_count() > 4)) r.fail("areaHeights", "a level has 2 to 4 areas");
   for (double h : t.area_heights)
     if (h <= 0) r.fail("areaHeights", "must be positive");
   // The pan boundary of the first area is that area alone, and it must hold the widest view.
@@ -353,6 +355,7 @@ Theme parse_theme(const json& doc, const std::string& source) {
   const json& seed = r.field(doc, "seed", "");
   if (!seed.is_number_unsigned()) r.fail("seed", "must be a whole number >= 0");
   t.seed = seed.get<std::uint64_t>();
+  t.challenge = r.flag(doc, "challenge", false, "");
   read_layout(r, doc, t);
   t.relaxing = r.flag(doc, "relaxing", false, "");
   t.separate_icons = r.flag(doc, "separateIcons", false, "");

@@ -124,6 +124,8 @@ struct Theme {
   bool relaxing = false;
   bool separate_icons = false;
   bool popable = false;
+  // A special or hard level: one area and one threshold.
+  bool challenge = false;
   double min_cam = 11, max_cam = 22;
   Range item_scale{1.4, 2.3};
   Range item_rotation{-25, 25};

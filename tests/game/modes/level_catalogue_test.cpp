@@ -50,7 +50,9 @@ class LevelCatalogueTest : public ::testing::Test {
            R"(", "displayName": ")" + shown + R"(", "picture": ")" + picture + R"("}], "children": []})";
   }
 
-  const fs::path folder = fs::temp_directory_path() / "findables_level_catalogue";
+  // One folder per test: ctest runs the tests of this suite side by side.
+  const fs::path folder = fs::temp_directory_path() / ("findables_level_catalogue_" + std::string(
+      ::testing::UnitTest::GetInstance()->current_test_info()->name()));
   std::shared_ptr<engine::log::RingSink> ring = std::make_shared<engine::log::RingSink>();
   engine::Engine engine;
 };
@@ -76,7 +78,7 @@ TEST_F(LevelCatalogueTest, KindsKeepTheirOrderAndABadLevelFileKeepsItsPlaceUnder
       {"name": "meadow", "kind": "Regular", "cardTint": [255, 0, 0]},
       {"name": "letters", "kind": "Word"},
       {"name": "gone", "kind": "Regular"},
-      {"name": "torn", "kind": "Challenge"},
+      {"name": "torn", "kind": "Challenge", "mode": "Hard"},
       {"name": "odd", "kind": "Bonus"},
       {"kind": "Regular"},
       {"name": "dunes"}]})",
@@ -165,3 +167,35 @@ TEST(LevelRecordReader, FindsTheRecordWhereverItsTypeSitsAndGivesUpOnWhatIsNotAL
 }
 
 }  // namespace
+
+namespace game_test {
+namespace {
+
+TEST_F(LevelCatalogueTest, ChallengeLevelsNameTheirModeAndASpecialOneItsCountdown) {
+  write_content(R"({"levels": [
+      {"name": "a", "kind": "Challenge", "mode": "Special", "totalTime": 75, "description": "Quick!"},
+      {"name": "b", "kind": "Challenge", "mode": "Hard"},
+      {"name": "c", "kind": "Challenge"},
+      {"name": "d", "kind": "Challenge", "mode": "Special", "totalTime": -4},
+      {"name": "e", "kind": "Challenge", "mode": "Special", "totalTime": "soon"}]})",
+                {{"a", record("a", "A", "emoji_a")}, {"b", record("b", "B", "emoji_b")},
+                 {"c", record("c", "C", "emoji_c")}, {"d", record("d", "D", "emoji_d")},
+                 {"e", record("e", "E", "emoji_e")}});
+  const auto special = catalogue().challenges("Special");
+  ASSERT_EQ(special.size(), 3u);
+  EXPECT_EQ(special[0].totalTime, 75);
+  EXPECT_EQ(special[0].description, "Quick!");
+  // A countdown that is no number of seconds gets a minute, said once per level.
+  EXPECT_EQ(special[1].totalTime, 60);
+  EXPECT_EQ(special[2].totalTime, 60);
+  const auto hard = catalogue().challenges("Hard");
+  ASSERT_EQ(hard.size(), 1u);
+  EXPECT_EQ(hard[0].totalTime, 0);
+  const auto lines = errors();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_NE(lines[0].find("c names no mode"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("special level d needs a totalTime"), std::string::npos) << lines[1];
+}
+
+}  // namespace
+}  // namespace game_test

@@ -193,7 +193,7 @@ TEST_F(LevelPacingTest, ChallengeCompletionRaisesTheUnlockedCountButNeverLowersI
   store().set_int("Level", 0);
   level().SetCompEvent();
   EXPECT_EQ(store().get_int("Ch_Hard_MaxPlayed"), 5);
-  EXPECT_FALSE(store().has_key("Ch_Sp_MaxPlayed"));
+  EXPECT_EQ(store().get_int("Ch_Sp_MaxPlayed", 1), 1);
 }
 
 TEST_F(LevelPacingTest, AHardLevelEndsAtItsThresholdWithoutOpeningAnotherArea) {

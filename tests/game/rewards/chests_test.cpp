@@ -3,6 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/ui/canvas.hpp"
+#include "game/powerups/power_up_counts.hpp"
+#include "game/powerups/timer_compass.hpp"
 #include "game/rewards/chest_manager.hpp"
 #include "game/rewards/level_end_chest.hpp"
 #include "game/rewards/unpaid_rewards.hpp"
@@ -130,6 +133,25 @@ TEST_F(ChestSlotsTest, AStoredSlotComesBackAfterARestartWithItsCountdownRunning)
   EXPECT_EQ(log_count("unknown chest kind 9"), 1);
 }
 
+TEST_F(ChestSlotsTest, AChestStillMovingWhenTheRowIsHiddenIsInItsSlotWhenTheRowShowsAgain) {
+  auto& row = manager->game_object();
+  manager->StartSpawnPos = engine::ui::create_element(row, "Spawn");
+  for (auto* s : manager->slots) s->chestPos = engine::ui::create_element(s->game_object(), "ChestPos");
+  manager->chesttoSelect.assign(3, engine::Prefab([](engine::Engine&, engine::GameObject* parent) {
+    return &engine::ui::create_element(*parent, "Chest")->game_object();
+  }));
+  store().set_int("NewChest", 2);
+  show_row();
+  ASSERT_TRUE(slot(0).currentChest);
+  EXPECT_EQ(slot(0).currentChest->parent(), &manager->StartSpawnPos->game_object());
+  row.set_active(false);  // left for a level before the chest reached its slot
+  for (int i = 0; i < 60; ++i) frame();
+  row.set_active(true);
+  frame();
+  EXPECT_EQ(slot(0).currentChest->parent(), &slot(0).chestPos->game_object());
+  EXPECT_EQ(engine::ui::rect_of(slot(0).currentChest.get())->anchored_position, (engine::Vec2{0, 0}));
+}
+
 TEST_F(ChestSlotsTest, AStoredSlotCountThatDriftedIsSetFromTheSlotsOnce) {
   store().set_int("totalEquipedSlots", 4);  // says full, yet every slot is empty
   store().set_int("Slot5", 1);
@@ -212,6 +234,9 @@ TEST_F(ChestSlotsTest, UnpaidRewardsAreKeptFromTheNextOneOnAndWhatDoesNotReadIsD
 TEST(ChestRewards, EachRewardPaysIntoItsOwnCount) {
   engine::Engine engine;
   auto& store = engine.service<engine::store::SettingsStore>();
+  // The level's power-up buttons, whose badges follow the counts a chest pays into.
+  auto* buttons = engine.create("PowerUps")->add_component<TimerCompass>();
+  buttons->Notif_Cmps_Count_Gp_Txt = engine.create("CompassBadge")->add_component<engine::ui::Text>();
   Coins_RewardDataAsset(40).GiveReward();
   Magnifier_Reward_DataAsset(2).GiveReward();
   Compass_Reward_DataAsset(3).GiveReward();
@@ -220,6 +245,7 @@ TEST(ChestRewards, EachRewardPaysIntoItsOwnCount) {
   EXPECT_EQ(store.get_int("Coins"), 40);
   EXPECT_EQ(store.get_int("MAGNIFIER"), 2);
   EXPECT_EQ(store.get_int("COMPASS"), 3);
+  EXPECT_EQ(buttons->Notif_Cmps_Count_Gp_Txt->text, power_ups::badge_text(3));
   EXPECT_EQ(store.get_int("TIMER"), 4);
   EXPECT_FALSE(store.has_key("Gems"));
 }

@@ -3,6 +3,7 @@
 #include "engine/core/engine.hpp"
 #include "game/core/game_data.hpp"
 #include "game/rewards/spin_wheel.hpp"
+#include "game/rewards/unpaid_rewards.hpp"
 #include "tests/game/rewards/timed_fixture.hpp"
 
 namespace {
@@ -152,6 +153,37 @@ TEST_F(SpinWheelTest, FiveHundredCoinsPayOnceAndTwiceAsMuchWhenDoubled) {
     run_seconds(2.1);
     EXPECT_EQ(GameData::GetCoins(), c.coins);
     EXPECT_FALSE(panel->rewardScreenPanel->active_self());
+  }
+}
+
+TEST_F(SpinWheelTest, APrizeIsKeptUnpaidFromTheSpinThatWinsItUntilItsPaymentAndALeftOverIsPaidOnce) {
+  engine.service<engine::Random>().seed(11);
+  GameData::SetTickets(1);
+  wheel->clickOnSpinbutton();
+  frame();
+  const auto kept = unpaid_rewards::kept_prize();
+  ASSERT_TRUE(kept);
+  run_seconds(wheel->randomTime + 1.6);
+  const auto& prize = wheel_prizes[static_cast<std::size_t>(wheel->spinnumber)];
+  EXPECT_EQ(kept->type, static_cast<int>(prize.type));
+  EXPECT_EQ(kept->amount, prize.amount);
+  panel->Button_Claim();
+  run_seconds(2.1);
+  EXPECT_FALSE(unpaid_rewards::kept_prize());
+  struct Case {
+    const char* stored;
+    int coins;
+    int dropped;
+  };
+  for (const auto& c : {Case{"0:100", 100, 0}, Case{"9:5", 0, 1}, Case{"0:lots", 0, 1}, Case{"0:-3", 0, 1}}) {
+    GameData::SetCoins(0);
+    ring->clear();
+    store().set_string(unpaid_rewards::prize_key, c.stored);
+    RewardPanelHandler::PayLeftOver();
+    RewardPanelHandler::PayLeftOver();
+    EXPECT_EQ(GameData::GetCoins(), c.coins) << c.stored;
+    EXPECT_EQ(log_count("dropped"), c.dropped) << c.stored;
+    EXPECT_FALSE(store().has_key(unpaid_rewards::prize_key)) << c.stored;
   }
 }
 

@@ -31,6 +31,17 @@ const std::vector<std::string>& shipped_levels() {
   return names;
 }
 
+const std::set<std::string>& challenge_levels() {
+  static const std::set<std::string> names = [] {
+    std::set<std::string> found;
+    const auto catalogue = read_json(content_dir() / "level_catalogue.json");
+    for (const auto& entry : catalogue["levels"])
+      if (entry.value("kind", "") == "Challenge") found.insert(entry["name"].get<std::string>());
+    return found;
+  }();
+  return names;
+}
+
 class CommittedLevels : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -93,8 +104,13 @@ TEST_F(CommittedLevels, AreaNamesAreUniqueAcrossLevelsSoStoredKeysNeverCollide) 
   std::set<std::string> areas, keys;
   for (const auto& name : shipped_levels()) {
     const LevelView& l = level(name);
-    EXPECT_GE(l.areas.size(), 2u) << name;
-    EXPECT_LE(l.areas.size(), 4u) << name;
+    // A challenge level ends at its one area's threshold; the others open area after area.
+    if (challenge_levels().count(name)) {
+      EXPECT_EQ(l.areas.size(), 1u) << name;
+    } else {
+      EXPECT_GE(l.areas.size(), 2u) << name;
+      EXPECT_LE(l.areas.size(), 4u) << name;
+    }
     for (const auto& a : l.areas) EXPECT_TRUE(areas.insert(a.name).second) << a.name;
     for (const auto& item : l.items) EXPECT_TRUE(keys.insert(item.taken_key).second) << item.taken_key;
   }
@@ -134,6 +150,8 @@ TEST_F(CommittedLevels, LevelFlagsMatchTheirThemes) {
   EXPECT_TRUE(flag("beach", "isRelaxingLevel"));
   EXPECT_TRUE(flag("blocky", "isSeprateItemIcons"));
   EXPECT_FALSE(flag("Plush_Pals", "isRelaxingLevel"));
+  EXPECT_TRUE(level("sp_farm_morning").component(level("sp_farm_morning").root, "AreaHolder")
+                  ->at("areaProps").at("isPopable").get<bool>());
 
   const LevelView& islands = level("islands");
   const auto& animated = islands.component(islands.root, "AreaHolder")->at("spriteRendererDataList");

@@ -61,7 +61,7 @@ TEST(LevelChecks, EachFaultIsReportedByName) {
          holder(l)["areaProps"]["AreaObjNum"] = {4, 8};
        },
        "AreaObjNum[1] = 8 but only 7 items are open"},
-      {"one area", [](json& l) { l["children"].erase(2); }, "2 to 4 areas"},
+      {"an area lost, its threshold kept", [](json& l) { l["children"].erase(2); }, "one entry per area"},
       {"unknown decor picture",
        [](json& l) {
          component(area(l, 0)["children"][1]["children"][0], "SpriteRenderer")["sprite"] = "emoji_nope";

@@ -38,6 +38,7 @@ TEST(Theme, MalformedThemesAreRefusedWithTheFieldAndTheReason) {
       {"unknown picture", [](json& t) { t["items"][1]["sprite"] = "emoji_nonesuch"; },
        "unknown picture 'emoji_nonesuch'"},
       {"one area", [](json& t) { t["areaHeights"] = {50}; }, "a level has 2 to 4 areas"},
+      {"a challenge level with two areas", [](json& t) { t["challenge"] = true; }, "a challenge level has exactly one area"},
       {"five areas",
        [](json& t) {
          t["areaHeights"] = {50, 20, 20, 20, 20};
