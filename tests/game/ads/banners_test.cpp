@@ -234,7 +234,7 @@ TEST_F(BannerTest, AMaxBannerAskedForBeforeInitialisationIsReplayedAndAnMrecIsDr
   MaxBanners::Instance().showBigBanner(Max::Centered);
   EXPECT_TRUE(logged("SDK is not Initialized. Make sure you have called init function."));
   orvanta().SDKInitCallSent = false;
-  orvanta().initOrvanta();
+  initialise();
   run(1);
   EXPECT_FALSE(orvanta().bannerCalledBeforeInit);
   EXPECT_NE(live().shown("banner"), nullptr);
