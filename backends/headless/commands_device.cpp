@@ -42,6 +42,17 @@ void ScenarioRunner::register_device_commands() {
         probe ? probe(c.args[0], c.args[1], c.args[2]) : "remote configuration is not available";
     if (!error.empty()) fail(c, error);
   };
+  commands_["consent"] = [this](const Command& c) {
+    auto& probe = host_.engine().service<engine::Probes>().consent;
+    const std::string error =
+        probe ? probe(c.args[0], c.args.size() > 1 ? c.args[1] : "") : "the consent service is not available";
+    if (!error.empty()) fail(c, error);
+  };
+  commands_["update"] = [this](const Command& c) {
+    auto& probe = host_.engine().service<engine::Probes>().update_available;
+    const std::string error = probe ? probe(c.args[0] == "available") : "the update service is not available";
+    if (!error.empty()) fail(c, error);
+  };
   commands_["review"] = [this](const Command& c) {
     auto& probe = host_.engine().service<engine::Probes>().review_answer;
     const std::string error = probe ? probe(c.args[1]) : "the review sheet is not available";

@@ -288,6 +288,14 @@ ParseResult parse_line(std::string_view text, int line_number) {
     }
   } else if (name == "screenshot") {
     e = want(1, 1, n, name);
+  } else if (name == "consent") {
+    e = want(1, 2, n, name);
+    const bool region = n == 1 && (a[0] == "required" || a[0] == "not-required");
+    const bool answer = n == 2 && a[0] == "answer" && (a[1] == "accept" || a[1] == "decline" || a[1] == "never");
+    if (e.empty() && !region && !answer) e = "consent takes required|not-required or answer accept|decline|never";
+  } else if (name == "update") {
+    e = want(1, 1, n, name);
+    if (e.empty() && a[0] != "available" && a[0] != "none") e = "update takes available|none";
   } else if (name == "review") {
     e = want(2, 2, n, name);
     if (e.empty() && (a[0] != "answer" || (a[1] != "ok" && a[1] != "fail" && a[1] != "never")))

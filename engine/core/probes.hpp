@@ -49,6 +49,10 @@ struct Probes {
   std::function<std::vector<std::string>()> notifications;
   // How the review sheet answers its next launch: "ok", "fail" or "never".
   std::function<std::string(const std::string& answer)> review_answer;
+  // The consent service: "required" / "not-required", or the simulated player's "answer".
+  std::function<std::string(const std::string& setting, const std::string& value)> consent;
+  // Whether the store offers an update of the app.
+  std::function<std::string(bool available)> update_available;
 };
 
 }  // namespace engine

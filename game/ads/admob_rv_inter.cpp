@@ -21,10 +21,10 @@ sdk::InterstitialAdUnit& AdmobRVInter::unit() {
 void AdmobRVInter::log(const std::string& msg) { Orvanta::Instance().log(msg); }
 
 void AdmobRVInter::loadAdmobRVInter() {
-  if (FirebaseManager::Instance().isQualityPoor() || CurrentlyTheAdIsBeingLoaded) return;
+  // An ad already received must survive the start-up's load once the network has started.
+  if (FirebaseManager::Instance().isQualityPoor() || CurrentlyTheAdIsBeingLoaded || unit().is_ready()) return;
   CurrentlyTheAdIsBeingLoaded = true;
   ad_data::admob(Status::AdRequest, Format::RewardedInterestitial);
-  unit().discard();
   unit().load({.loaded = [this](const std::string& source) {
                  log("Rewarded interstitial ad loaded with response : " + source);
                },

@@ -36,36 +36,9 @@ void Orvanta::on_created() {
   lastAdShownTime = engine().service<engine::WallClock>().now_utc();
   scene_listener_ =
       engine().scenes().scene_loaded.add([this](engine::Scene& scene) { on_scene_loaded(scene.name()); });
-}
-
-void Orvanta::on_first_frame() {
-  if (live_orvanta.get() != this) return;
-  PlaceholderReader::Instance().getfromFile();
-  applyStartValues();
-  countSession();
-  readStoredLTV();
-  StartFirebaseInitializations();
-  // The game's initialisation call, made at once while no consent flow holds the start back.
-  initOrvanta();
-}
-
-void Orvanta::countSession() {
-  auto& store = engine::store::settings();
-  SDKsessionNumber = store.get_int("SDKsessionNumber", 0) + 1;
-  store.set_int("SDKsessionNumber", SDKsessionNumber);
-  store.save();
-  log(fmt::format("User Session No is {}", SDKsessionNumber));
-}
-
-void Orvanta::initOrvanta() {
-  if (AdsSDKInitialized) return;
-  AdsSDKInitialized = SDKInitCallSent = true;
-  preloadFullScreenAds();
-  if (bannerCalledBeforeInit) {
-    log("Show Banner Called Before Init.");
-    showRememberedBanner();
-    bannerCalledBeforeInit = false;
-  }
+  focus_listener_ = engine().service<engine::Application>().focus_changed.add([this](bool focus) {
+    if (instance_or_null() == this) OnApplicationFocus(focus);
+  });
 }
 
 void Orvanta::pauseOpenAdsTemporarily() {
@@ -84,47 +57,13 @@ void Orvanta::enableOpenAdsWhichWereTemporarilyPaused() {
   }(this));
 }
 
-// Until remote configuration arrives the framework runs on these, whatever the shipped copy says.
-void Orvanta::applyStartValues() {
-  DoubleBannerAds = false;
-  EnableNoInternetCheck = false;
-  EnableQualityControl = true;
-  lastAdShownTime = engine().service<engine::WallClock>().now_utc();
-  adTimerInter = 0;
-  enableFirebaseLogs = true;
-  UserReviewLevelNo = 3;
-  maxWaitToShowOpenAd = 10;
-  isTestModeEnabled = false;
-  EnableForceUpdate = true;
-}
-
 void Orvanta::on_destroyed() {
   engine().scenes().scene_loaded.remove(scene_listener_);
+  if (auto* app = engine().find_service<engine::Application>()) app->focus_changed.remove(focus_listener_);
   if (live_orvanta.get() == this) live_orvanta = nullptr;
 }
 
-// The analytics services start once the game scene is on screen, so the splash never waits on them.
-void Orvanta::on_scene_loaded(const std::string& scene_name) {
-  if (analytics_enabled_ || scene_name != MainMenuSceneName) return;
-  analytics_enabled_ = true;
-  EnableByteBrewAndAppsFlyer();
-}
-
-// Remote configuration starts once per run, whichever start signal comes first.
-void Orvanta::StartFirebaseInitializations() {
-  if (firebase_started_) return;
-  firebase_started_ = true;
-  FirebaseManager::Instance().InitializeFirebase();
-}
-
-void Orvanta::ATTStatusRecieved(int status) {
-  log(fmt::format("ATT status {}", status));
-  if (status != 100) StartFirebaseInitializations();
-}
-
-void Orvanta::StartOpenAdLogic(const std::string& msg) { log("StartOpenAdLogic " + msg); }
-
-void Orvanta::startOpenAdFailSafe() { log("Open ad fail-safe started"); }
+void Orvanta::on_scene_loaded(const std::string& scene_name) { currentActiveSceneName = scene_name; }
 
 bool Orvanta::checkForNoInternetDialog() {
   if (checkForInternetOnly()) {

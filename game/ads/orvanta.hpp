@@ -3,6 +3,7 @@
 // forwards analytics and remote-configuration calls to their owners. It lives for the whole run.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 namespace engine {
 class GameObject;
 class Scene;
+class SceneLoad;
 }  // namespace engine
 
 class Orvanta : public engine::Component {
@@ -98,8 +100,11 @@ class Orvanta : public engine::Component {
   bool isSDKInitialized() const { return AdsSDKInitialized; }
   bool checkForInternetOnly() const;
   int getSessionNumber() const { return SDKsessionNumber; }
-  // Makes the facade ready for show requests and asks the networks for their first ads.
-  void initOrvanta();
+  // The game's one initialisation call of a run: makes the facade ready for show requests; the
+  // networks themselves start after remote configuration.
+  void initOrvanta(AdmobAdPosition AdmobBannerPosition, MaxBannerPosition bannerPosition,
+                   bool isDefaultBannerAdaptive);
+  void setSDKInitCallback(Callback sdkInitCallBack) { sdkInitCallback = std::move(sdkInitCallBack); }
   // The first loads of every full-screen format the placement document uses.
   void preloadFullScreenAds();
   void pauseOpenAdsTemporarily();
@@ -145,12 +150,19 @@ class Orvanta : public engine::Component {
   void setBufferDataObjs(AdData obj);
   void pushBufferData();
 
-  // Start-up signals of remote configuration. Until the app-open road is wired they are logged.
+  // Requests the remote-configuration start; the next frame begins it, once per run.
   void StartFirebaseInitializations();
   // The tracking-permission answer; any status but 100 starts remote configuration.
   void ATTStatusRecieved(int status);
+  // Begins the launch road of the app-open ads, once per run: the first call wins.
   void StartOpenAdLogic(const std::string& msg);
-  void startOpenAdFailSafe();
+  // Remote configuration that never completes still starts the launch road, 5 s after this.
+  void startFirebaseBackupCoroutine();
+  bool getShowMultipleOpenAds();
+  void enabelRVInterAds();
+  bool isSceneMainMenu() const;
+  // Lets the held main-menu load activate; `place` names the caller in the log.
+  void setMainmenuScene(const std::string& place);
   bool checkForNoInternetDialog();
   // Closes the no-internet dialog and lets the game clock run at normal speed again.
   void disableNoInternetDialog();
@@ -197,6 +209,29 @@ class Orvanta : public engine::Component {
   int AdBreakTimer = 60;
   bool byPassCutomRateUsDialog = false;
   bool LogAFExtraEvents = false;
+
+  // Start-up state.
+  std::shared_ptr<engine::SceneLoad> SceneSwitchasyncOperation;
+  std::string currentActiveSceneName;
+  engine::UtcSeconds SDKStartTime{};
+  engine::RoutineId CR_FailSafeForConsent;
+  bool ConsentFailSafeApplied = false;
+  // The player declined consent: the run goes on without ad networks.
+  bool adRequestsForbidden = false;
+  bool runOnce = false;
+  bool StartFirebaseInitialization = false;
+  bool flg_openGoogleReviewDialog = false;
+  bool EnableBannerOnInit = false;
+  Callback sdkInitCallback;
+  AdmobAdPosition AdmobBannerAnchor = AdmobAdPosition::Bottom;
+  AdmobAdSize AdmobBannerSize = AdmobAdSize::Banner;
+  MaxBannerPosition MaxBannerAnchor = MaxBannerPosition::BottomCenter;
+
+  // App-open state.
+  Placeholders Placeholder_OpenAd = Placeholders::Default;
+  engine::Ref<engine::GameObject> OpenAdBG;
+  std::string ApplovinOpenAdID = "findables-max-openad";
+  int FocusCounter = 0;
 
   // Run-time state.
   int UserDayPlayingTheGame = 0;
@@ -252,15 +287,29 @@ class Orvanta : public engine::Component {
 
  private:
   void readStoredLTV();
+  // Start-up steps.
+  void LoadSceneForMainMenu();
   void applyStartValues();
-  void countSession();
+  engine::Routine startSDK();
+  int CalculateDaysPlayingGame();
+  void startConsenting();
+  void OnConsentInfoUpdated(const std::string& error);
+  void OnConsentFormDismissed(const std::string& error);
+  engine::Routine FailSafeForConsent();
+  void startCheckingForAnUpdate();
+  void CheckForUpdate();
   void startAdBreakTimer(bool runOnlyOnce);
   void quitNotInitialised();
   void on_scene_loaded(const std::string& scene_name);
+  void OnApplicationFocus(bool focus);
+  engine::Routine resume_after_a_second();
 
   engine::Event<engine::Scene&>::Id scene_listener_ = 0;
+  engine::Event<bool>::Id focus_listener_ = 0;
+  engine::RoutineId firebase_backup_;
   bool analytics_enabled_ = false;
   bool firebase_started_ = false;
+  bool update_check_started_ = false;
   engine::RoutineId open_ad_release_;
   engine::RoutineId adBreakTimer_;
 };

@@ -39,12 +39,6 @@ constexpr std::array<Threshold, 5> thresholds{{
 
 }  // namespace
 
-void Orvanta::on_frame() {
-  if (!logLTV) return;
-  logLTV = false;
-  updateUserLevelLTVOnMainThread();
-}
-
 // A total that is not a finite, non-negative float would stop every later threshold from being
 // crossed, or cross them all at once; it counts as no revenue yet.
 void Orvanta::readStoredLTV() {

@@ -127,7 +127,7 @@ void RVManager::loadRewardedVideoAds() {
 
 void RVManager::loadAdmobRewardedAds() {
   sdk::RewardedAdUnit& unit = admob_unit();
-  unit.discard();
+  // Both networks' start-up loads reach here; a unit keeps an ad it already holds.
   unit.load({.loaded =
                  [this](const std::string&) {
                    log("Loading RewardedVideoAd");

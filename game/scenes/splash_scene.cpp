@@ -12,15 +12,16 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/world/camera.hpp"
+#include "game/ads/ads_bridge_script.hpp"
+#include "game/ads/open_ads_manager.hpp"
 #include "game/ads/orvanta.hpp"
 #include "game/scenes/kit/kit.hpp"
+#include "game/scenes/platform_sheets_builder.hpp"
 #include "game/services/byte_brew_helper.hpp"
 #include "game/services/fb_init.hpp"
-#include "game/services/firebase_manager.hpp"
 #include "game/services/orvanta_apps_flyer.hpp"
 #include "game/services/set_firebase_defaults.hpp"
 #include "game/shell/camera_resize.hpp"
-#include "game/shell/google_play_review_manager.hpp"
 #include "game/shell/my_loading.hpp"
 #include "game/shell/quality_adjuster.hpp"
 #include "game/shell/safe_area_script.hpp"
@@ -106,8 +107,10 @@ void build_run_long_objects(engine::Engine& e) {
   apps_flyer->set_active(false);
   apps_flyer->add_component<Orvanta_AppsFlyer>();
   orvanta->AppsFlyerObj = apps_flyer;
+  e.create("OpenAdsManager", framework)->add_component<OpenAdsManager>();
 
   e.create("FBInit")->add_component<FBInit>();
+  build_platform_sheets(e);
 
   GameObject* tuning = e.create("SetFirebaseDefaults");
   e.keep_across_loads(tuning);
@@ -119,11 +122,11 @@ void build_run_long_objects(engine::Engine& e) {
 
   SoundsManager::Instance();
 
+  // After the framework, so the game's initialisation call finds its start values set.
+  e.create("AdsBridgeScript")->add_component<AdsBridgeScript>();
+
   GameObject* quality = e.create("QualityAdjuster");
   quality->add_component<QualityAdjuster>();
-  // The store's review ticket is prepared with the ad services, once per run and only on a
-  // device good enough to run them.
-  if (!FirebaseManager::Instance().isQualityPoor()) GooglePlayReviewManager::Instance().loadData();
 }
 
 }  // namespace

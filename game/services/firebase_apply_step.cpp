@@ -10,6 +10,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/ads/ad_switch_owners.hpp"
+#include "game/ads/open_ads_manager.hpp"
 #include "game/ads/placeholder_reader.hpp"
 #include "game/services/firebase_manager.hpp"
 #include "game/shell/google_play_review_manager.hpp"

@@ -38,7 +38,7 @@ void FirebaseManager::InitializeFirebase() {
     Orvanta::Instance().StartOpenAdLogic("Call from Default");
     return;
   }
-  if (canCallStartUpScene) Orvanta::Instance().startOpenAdFailSafe();
+  if (canCallStartUpScene) Orvanta::Instance().startFirebaseBackupCoroutine();
   engine_.service<sdk::FirebaseRemoteConfig>().check_and_fix_dependencies(
       [this](int status) { on_dependencies(status); });
 }

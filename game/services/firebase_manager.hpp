@@ -97,6 +97,8 @@ class FirebaseManager {
   static bool isDealayCompleteForAds();
 
   bool isQualityPoor() const;
+  // The launch rule of the start-up open ad: the session has come and the document asks for it.
+  bool shouldShowOpenAdsOnStartUpBasedOnSessionNumber() const;
 
   // Analytics.
   void logEvent(const std::string& eventName);

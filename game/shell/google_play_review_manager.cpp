@@ -81,10 +81,3 @@ void GooglePlayReviewManager::launch(sdk::ReviewTicket ticket) {
     service_calls::log_event("inAppReviewDialogShown");
   });
 }
-
-void GooglePlayReviewManager::ShowRateUsDialogOnNextFrame() { start_routine(next_frame_show()); }
-
-engine::Routine GooglePlayReviewManager::next_frame_show() {
-  co_await engine::next_frame();
-  ShowRateUsDialog();
-}

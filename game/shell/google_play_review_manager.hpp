@@ -25,8 +25,6 @@ class GooglePlayReviewManager : public engine::Component {
   void loadData();
   // Whether the sheet is being launched.
   bool ShowRateUsDialog();
-  // The ad framework's next frame runs ShowRateUsDialog, so a panel's button press finishes first.
-  void ShowRateUsDialogOnNextFrame();
 
  protected:
   void on_created() override;
@@ -34,5 +32,4 @@ class GooglePlayReviewManager : public engine::Component {
  private:
   void prepare();
   void launch(sdk::ReviewTicket ticket);
-  engine::Routine next_frame_show();
 };

@@ -4,6 +4,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
+#include "game/ads/orvanta.hpp"
 
 void MyLoading::LoadScene() {
   if (LoadingScene) return;
@@ -12,8 +13,15 @@ void MyLoading::LoadScene() {
     engine::tween::kill_target(bar);
     bar->set_fill_amount(0);
   }
-  asyncOperation = engine().scenes().load_async(game_scene);
-  asyncOperation->allow_scene_activation = false;
+  // The ad framework already loads the game scene, held until its start-up is done: the bar follows
+  // that load, so the scene is entered once and only when the framework lets it.
+  if (Orvanta* framework = Orvanta::instance_or_null(); framework && framework->SceneSwitchasyncOperation) {
+    asyncOperation = framework->SceneSwitchasyncOperation;
+    activation_held_by_framework_ = true;
+  } else {
+    asyncOperation = engine().scenes().load_async(game_scene);
+    asyncOperation->allow_scene_activation = false;
+  }
   LoadGamePlayScene();
 }
 
@@ -28,7 +36,7 @@ engine::Routine MyLoading::follow_progress() {
     const float progress = asyncOperation->progress();
     if (engine::ui::Image* bar = FillBar.get())
       bar->set_fill_amount(progress >= ready_progress ? 1.f : progress);
-    if (progress >= ready_progress) asyncOperation->allow_scene_activation = true;
+    if (progress >= ready_progress && !activation_held_by_framework_) asyncOperation->allow_scene_activation = true;
     co_await engine::next_frame();
   }
 }

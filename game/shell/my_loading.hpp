@@ -30,4 +30,5 @@ class MyLoading : public engine::Component {
  private:
   engine::Routine follow_progress();
   engine::RoutineId progress_routine_;
+  bool activation_held_by_framework_ = false;
 };

@@ -39,7 +39,8 @@ bool Orvanta::ShowRateUsDialog(int currentGameLevel) {
   return true;
 }
 
-void Orvanta::openReviewDialogByGoogle() { GooglePlayReviewManager::Instance().ShowRateUsDialogOnNextFrame(); }
+// The framework's next frame runs the store's flow, so a panel's button press finishes first.
+void Orvanta::openReviewDialogByGoogle() { flg_openGoogleReviewDialog = true; }
 
 void Orvanta::setUserReviewValue(int value) { engine::store::settings().set_int("userhasreviewed", value); }
 int Orvanta::getUserReviewValue() const { return engine::store::settings().get_int("userhasreviewed", 0); }

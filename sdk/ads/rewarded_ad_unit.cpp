@@ -46,10 +46,6 @@ void RewardedAdUnit::load(AdLoadCallbacks callbacks) {
                     });
 }
 
-void RewardedAdUnit::discard() {
-  if (state_ == State::Ready) state_ = State::Empty;
-}
-
 void RewardedAdUnit::show(RewardedShowCallbacks callbacks, std::string placement) {
   const bool fail_show = ad_network_flag(engine_, network_, "fail_show", false);
   if (state_ != State::Ready || fail_show) {

@@ -46,8 +46,6 @@ class RewardedAdUnit : public ShownAd {
 
   // A second load while one runs or an ad waits is ignored, as networks do.
   void load(AdLoadCallbacks callbacks = {});
-  // The held ad is thrown away, as a mediation SDK's destroy does; a running load carries on.
-  void discard();
   bool is_ready() const { return state_ == State::Ready; }
   // Without a ready ad, or when the profile makes shows fail, the failure is reported on a later
   // frame. `placement` only labels the cover.

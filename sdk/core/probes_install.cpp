@@ -10,6 +10,8 @@
 #include "sdk/ads/shown_ad.hpp"
 #include "sdk/ads/banner_view.hpp"
 #include "sdk/ads/native_ad_unit.hpp"
+#include "sdk/app_update/app_update_service.hpp"
+#include "sdk/consent/consent_service.hpp"
 #include "sdk/analytics/event_log.hpp"
 #include "sdk/analytics/event_text.hpp"
 #include "sdk/notifications/notification_service.hpp"
@@ -48,7 +50,13 @@ void install_ad_probes(engine::Engine& engine, engine::Probes& probes) {
     return set_ad_behaviour(engine, network, setting);
   };
   probes.ad_action = [&engine](const std::string& action) -> std::string {
-    ShownAd* ad = engine.service<AdNetworks>().showing();
+    AdNetworks& networks = engine.service<AdNetworks>();
+    // An app-open ad has no end to run to: either way the viewer goes on to the app.
+    if (AppOpenAdUnit* open_ad = networks.showing_app_open()) {
+      open_ad->close();
+      return "";
+    }
+    ShownAd* ad = networks.showing();
     if (!ad) return "no test ad is showing";
     if (action == "finish")
       ad->finish();
@@ -58,7 +66,10 @@ void install_ad_probes(engine::Engine& engine, engine::Probes& probes) {
       ad->close();
     return "";
   };
-  probes.ad_showing = [&engine] { return engine.service<AdNetworks>().showing() != nullptr; };
+  probes.ad_showing = [&engine] {
+    AdNetworks& networks = engine.service<AdNetworks>();
+    return networks.showing() != nullptr || networks.showing_app_open() != nullptr;
+  };
   probes.ads_json = [&engine] {
     nlohmann::json networks = engine.service<AdNetworks>().describe();
     networks["banners"] = engine.service<LiveBanners>().describe();
@@ -98,6 +109,21 @@ void install_probes(engine::Engine& engine) {
     const auto named = launch_answer_named(answer);
     if (!named) return "the review sheet answers ok, fail or never, not '" + answer + "'";
     engine.service<ReviewService>().set_launch_answer(*named);
+    return "";
+  };
+  probes.consent = [&engine](const std::string& setting, const std::string& value) -> std::string {
+    auto& consent = engine.service<ConsentService>();
+    if (setting == "required" || setting == "not-required") {
+      consent.set_required(setting == "required");
+      return "";
+    }
+    const auto named = consent_answer_named(value);
+    if (setting != "answer" || !named) return "the consent service takes required, not-required or answer";
+    consent.set_simulated_answer(*named);
+    return "";
+  };
+  probes.update_available = [&engine](bool available) -> std::string {
+    engine.service<AppUpdateService>().set_available(available);
     return "";
   };
   probes.recent_event_lines = [&engine](std::size_t newest) {

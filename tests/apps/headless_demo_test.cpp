@@ -53,9 +53,8 @@ TEST_F(HeadlessDemoTest, AFirstLaunchIsToldFromTheSplashToTheFirstFind) {
       "scene GamePlay opened\n",
       "playing (Regular mode)\n",
       "level Plush_Pals (number 0) started: 50 items to find, with the tutorial\n",
-      "5.0 s  found teddy (1 of 50)\n",
-      // The find's coin is paid when its picture lands in the bar, a moment later.
-      "6.0 s  stopped playing in Plush_Pals, 1 of 50 found; 1 found this run, 0 coins\n",
+      "4.0 s  found teddy (1 of 50)\n",
+      "6.0 s  stopped playing in Plush_Pals, 1 of 50 found; 1 found this run, 1 coins\n",
   };
   std::size_t at = 0;
   for (const char* line : lines) {
@@ -83,7 +82,7 @@ TEST_F(HeadlessDemoTest, AReturningPlayerIsToldTheLevelResumedWithItsEarlierFind
   // are not counted again as this run's.
   EXPECT_TRUE(has(out, "level Plush_Pals (number 0) started: 50 items to find, 5 found before\n")) << out;
   EXPECT_TRUE(has(out, "found teddy (6 of 50)\n")) << out;
-  EXPECT_TRUE(has(out, "6.5 s  stopped playing in Plush_Pals, 6 of 50 found; 1 found this run")) << out;
+  EXPECT_TRUE(has(out, "6.5 s  stopped playing in Plush_Pals, 7 of 50 found; 2 found this run")) << out;
 }
 
 }  // namespace

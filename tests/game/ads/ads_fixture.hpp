@@ -24,12 +24,17 @@ class AdsTest : public services_test::ServicesTest {
 
   PlaceholderReader& reader() { return PlaceholderReader::Instance(); }
   Orvanta& orvanta() { return Orvanta::Instance(); }
+  // The game's one initialisation call, as the boot makes it.
+  void initialise() {
+    orvanta().initOrvanta(Orvanta::AdmobAdPosition::Bottom, Orvanta::MaxBannerPosition::BottomCenter, false);
+  }
 
-  // The framework started offline, so remote configuration serves no document over `document`.
+  // The framework started and initialised offline, so remote configuration serves no document over `document`.
   void start_offline_on(const std::string& document) {
     set_network(false);
     orvanta();
     run(0.1);
+    initialise();
     set_network(true);
     reader().setRemoteJson(padded(document));
   }

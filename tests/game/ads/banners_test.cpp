@@ -36,6 +36,11 @@ std::string banner_document(int network, bool adaptive, bool expandable) {
 class BannerTest : public ads_test::AdsTest {
  protected:
   void start_on(int network, bool adaptive = false, bool expandable = false) {
+    start_uninitialised_on(network, adaptive, expandable);
+    initialise();
+  }
+  // The boot has not made its initialisation call yet.
+  void start_uninitialised_on(int network, bool adaptive = false, bool expandable = false) {
     orvanta();
     run(0.1);
     reader().setRemoteJson(padded(banner_document(network, adaptive, expandable)));
@@ -226,15 +231,14 @@ TEST_F(BannerTest, BannerRevenueIsReportedAndCountedOnBothNetworks) {
 }
 
 TEST_F(BannerTest, AMaxBannerAskedForBeforeInitialisationIsReplayedAndAnMrecIsDropped) {
-  start_on(network_code::max);
-  orvanta().AdsSDKInitialized = false;
+  start_uninitialised_on(network_code::max);
   show();
   EXPECT_TRUE(orvanta().bannerCalledBeforeInit);
   EXPECT_TRUE(live().views().empty());
   MaxBanners::Instance().showBigBanner(Max::Centered);
   EXPECT_TRUE(logged("SDK is not Initialized. Make sure you have called init function."));
   orvanta().SDKInitCallSent = false;
-  orvanta().initOrvanta();
+  initialise();
   run(1);
   EXPECT_FALSE(orvanta().bannerCalledBeforeInit);
   EXPECT_NE(live().shown("banner"), nullptr);

@@ -84,7 +84,7 @@ TEST_F(FirebaseStartTest, UntilAFetchCompletesTheStartValuesHoldOverTheShippedCo
   EXPECT_TRUE(orvanta().EnableQualityControl);
   EXPECT_FALSE(orvanta().DoubleBannerAds);
   EXPECT_FALSE(FirebaseManager::Instance().isFirebaseOkToUse());
-  EXPECT_TRUE(logged("Orvanta: StartOpenAdLogic Call from Default"));
+  EXPECT_TRUE(logged("Orvanta: CanCallStartupScene from Call from Default"));
   EXPECT_FALSE(logged("FirebaseFetchData RM :Complete")) << "no apply step without a fetch";
   EXPECT_FALSE(engine::store::settings().has_key("EnableNoInternetCheck"));
 }

@@ -23,6 +23,7 @@ class InterstitialTest : public ads_test::AdsTest {
     if (firebase) {
       orvanta();
       run(2);
+      initialise();
       reader().setRemoteJson(padded(document));
     } else {
       start_offline_on(document);

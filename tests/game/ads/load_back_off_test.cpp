@@ -25,11 +25,13 @@ class InterstitialBackOffTest : public ads_test::AdsTest {
  protected:
   InterstitialBackOffTest() { load_profile(R"({"ads":{"max":{"fill":false,"latency_seconds":0}}})"); }
   static constexpr const char* request = "Orvanta: Call Sent to Load Max Inter 1";
-  // The framework's first frame asks for the first ads of the shipped document, whose default
-  // placement takes its interstitials from MAX.
+  // Once MAX has started, the start-up asks for the first ads of the shipped document, whose
+  // default placement takes its interstitials from MAX.
   void start() {
     orvanta();
     engine.step(frame);
+    initialise();
+    ASSERT_GT(next_request_time(5), 0) << "no first request once the networks started";
     ASSERT_EQ(count_logged(request), 1);
   }
   // Game time of the next load request, stepping one frame at a time.

@@ -18,6 +18,7 @@ class NoInternetDialogTest : public ads_test::AdsTest {
   void go_offline_with_the_switch() {
     orvanta();
     run(2);
+    initialise();
     set_network(false);
     orvanta().EnableNoInternetCheck = true;
   }

@@ -7,6 +7,7 @@
 
 #include "engine/core/screen.hpp"
 #include "game/ads/ad_switch_owners.hpp"
+#include "game/ads/open_ads_manager.hpp"
 #include "game/shell/google_play_review_manager.hpp"
 #include "game/ads/placement_document_text.hpp"
 #include "tests/game/ads/ads_fixture.hpp"

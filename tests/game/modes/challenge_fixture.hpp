@@ -23,7 +23,7 @@ class ChallengeTest : public GameTest {
   void open_home() {
     store().set_int("TutorialPlayed", 1);
     store().set_int("CompassTutorialPlayed", 1);
-    Orvanta::Instance();
+    start_ad_framework();
     load_game_play();
   }
   Ch_SpecialLevelManager& special() { return *Ch_SpecialLevelManager::Instance; }

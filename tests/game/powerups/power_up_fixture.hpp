@@ -19,8 +19,8 @@ class PowerUpTest : public GameTest {
     store().set_int("CompassTutorialPlayed", 1);
     store().set_int("COMPASS", compasses);
     store().set_int("MAGNIFIER", magnifiers);
-    // The facade lives for the whole run and has its first rewarded video loaded by the level.
-    Orvanta::Instance();
+    // The facade lives for the whole run, started as the boot starts it, and has its first rewarded video loaded by the level.
+    start_ad_framework();
     play_cutie_pie();
   }
   TimerCompass& compass() { return *TimerCompass::instance; }

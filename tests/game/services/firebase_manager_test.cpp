@@ -88,7 +88,7 @@ TEST_F(FirebaseManagerTest, NoConnectionOrAMissingDependencyKeepsTheServiceNotRe
   firebase().InitializeFirebase();
   run(2);
   EXPECT_FALSE(firebase().isFirebaseOkToUse());
-  EXPECT_TRUE(logged("Orvanta: StartOpenAdLogic Call from Default"));
+  EXPECT_TRUE(logged("Orvanta: CanCallStartupScene from Call from Default"));
 
   engine::Engine second;
   ASSERT_TRUE(second.service<engine::DeviceProfile>().load_text(

@@ -31,6 +31,8 @@ std::ostream& operator<<(std::ostream& out, const Sent& s) {
 class LevelSessionTest : public services_test::ServicesTest {
  protected:
   LevelSessionTest() {
+    Orvanta::Instance();
+    run(0.05);  // the framework's start counts the days first
     Orvanta::Instance().UserDayPlayingTheGame = 2;
     game_support::start_every_analytics_service(engine);
     // After the placement document has been applied, which carries its own value.

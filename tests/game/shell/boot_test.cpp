@@ -87,9 +87,8 @@ TEST_F(BootTest, TheSplashLoadsTheGameSceneOnceAfterItsDelayAndThenStartsByteBre
   ASSERT_TRUE(version);
   engine.step(frame);
   EXPECT_EQ(version->get_component<engine::ui::Text>()->text, "1.4.0");
-  run(1.4);
-  EXPECT_EQ(game_scene_builds, 0) << "the load starts 1.5 seconds after the first frame";
-  run(1.0);
+  EXPECT_EQ(game_scene_builds, 0) << "held until the framework's start-up is done";
+  run(2.4);
   EXPECT_TRUE(game_scene_active());
   EXPECT_EQ(game_scene_builds, 1);
   ASSERT_TRUE(ByteBrewHelper::Instance()) << "ByteBrew starts once the game scene is in";

@@ -6,6 +6,7 @@
 // The game's controllers that every game test reaches through the run.
 #include "engine/core/probes.hpp"
 #include "engine/resources/resources.hpp"
+#include "game/ads/orvanta.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/modes/resource_loader.hpp"
 #include "game/modes/simple_levels_level_manager.hpp"
@@ -29,6 +30,13 @@ class GameTest : public ::testing::Test, protected game_support::GameRun {
 
   // The fixture level sits at position 1 of the order.
   void play_cutie_pie() { start_regular_level(1); }
+  // The ad framework as the boot leaves it: made, through its first frame, then given the boot's
+  // one initialisation call; its start-up then starts the networks on later frames.
+  void start_ad_framework() {
+    Orvanta::Instance();
+    engine.step(frame);
+    Orvanta::Instance().initOrvanta(Orvanta::AdmobAdPosition::Bottom, Orvanta::MaxBannerPosition::BottomCenter, false);
+  }
 };
 
 }  // namespace game_test
