@@ -30,6 +30,7 @@ const char* max_format_name(Format format) {
   switch (format) {
     case Format::RewardedVideo: return "REWARDED";
     case Format::RewardedInterestitial: return "REWARDED_INTER";
+    case Format::OpenAd: return "APPOPEN";
     default: return "INTER";
   }
 }

@@ -6,6 +6,8 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "game/ads/ad_data.hpp"
+#include "game/ads/ad_revenue_reporter.hpp"
 #include "game/ads/open_ads_manager.hpp"
 #include "game/ads/orvanta.hpp"
 #include "game/ads/placeholder_reader.hpp"
@@ -13,6 +15,18 @@
 #include "sdk/ads/ad_networks.hpp"
 
 namespace {
+
+// An app-open impression's revenue takes the one revenue road (kept back until the menu is set).
+void report_open_ad_revenue(bool on_max, double revenue) {
+  const Orvanta& framework = Orvanta::Instance();
+  if (on_max)
+    AdRevenueReporter::reportMaxRevenue(FirebaseManager::AdFormats::OpenAd, framework.Placeholder_OpenAd, "OpenAd",
+                                        ad_data::max_ad_info(framework.ApplovinOpenAdID, "AppLovin",
+                                                             FirebaseManager::AdFormats::OpenAd, revenue));
+  else
+    AdRevenueReporter::reportAdmobRevenue(FirebaseManager::AdFormats::OpenAd, framework.Placeholder_OpenAd, "OpenAd",
+                                          ad_data::admob_paid_value(revenue));
+}
 
 constexpr int resume_spacing_seconds = 30;
 // Preload requests a run of failures may make before they stop.
@@ -102,7 +116,7 @@ void OpenAdsManager::showOpenAds() {
   engine::Ref<OpenAdsManager> self(this);
   sdk::AppOpenShowCallbacks callbacks{
       .displayed = [self] { if (self) self->on_open_ad_displayed(); },
-      .paid = {},
+      .paid = [on_max](double revenue) { report_open_ad_revenue(on_max, revenue); },
       .clicked = [self, on_max] { if (self) report_open_ad(FirebaseManager::AdStatus::AdClick, on_max); },
       .closed = [self] { if (self) self->on_open_ad_closed(); },
       .failed_to_display = [self](const std::string& reason) { if (self) self->on_open_ad_show_failed(reason); }};
@@ -183,30 +197,10 @@ void OpenAdsManager::on_open_ad_closed() {
   }
 }
 
-void OpenAdsManager::hide_banners() {
-  Orvanta& framework = Orvanta::Instance();
-  if (framework.bannerBeingShown) {
-    framework.OpenAdCheck_BannerBeingShown = true;
-    framework.hideBanner();
-  }
-  if (framework.BigbannerBeingShown) {
-    framework.OpenAdCheck_BigBannerBeingShown = true;
-    framework.hideBigBanner();
-  }
-}
+// The banners an app-open ad covers are remembered by the framework and shown again after it.
+void OpenAdsManager::hide_banners() { Orvanta::Instance().hideBannersForOpenAd(); }
 
-void OpenAdsManager::restore_banners() {
-  Orvanta& framework = Orvanta::Instance();
-  if (framework.OpenAdCheck_BannerBeingShown) {
-    framework.OpenAdCheck_BannerBeingShown = false;
-    framework.ShowBanner(framework.Placeholder_Banner, framework.banner_subPlaceholder, framework.AdmobBannerSize,
-                         framework.AdmobBannerAnchor, framework.MaxBannerAnchor);
-  }
-  if (framework.OpenAdCheck_BigBannerBeingShown) {
-    framework.OpenAdCheck_BigBannerBeingShown = false;
-    framework.showBigBanner(framework.Placeholder_BigBanner, framework.Bigbanner_subPlaceholder);
-  }
-}
+void OpenAdsManager::restore_banners() { Orvanta::Instance().restoreBannersAfterOpenAd(); }
 
 bool OpenAdsManager::shouldShowOpenAdOnAppStateChanged() {
   Orvanta& framework = Orvanta::Instance();

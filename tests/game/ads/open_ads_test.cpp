@@ -52,6 +52,8 @@ TEST_F(OpenAdsTest, AStartUpOpenAdLoadedJustInsideTheSplashWaitShowsBeforeTheMen
   run(6.95);
   EXPECT_TRUE(ad_showing());
   EXPECT_FALSE(in_game_scene()) << "the splash stays under the ad";
+  ASSERT_EQ(orvanta().adDataList.size(), 1u) << "the open ad's revenue waits for the menu";
+  EXPECT_EQ(orvanta().adDataList[0].AdFormat, FirebaseManager::AdFormats::OpenAd);
   EXPECT_EQ(engine.service<engine::Probes>().ad_action("close"), "");
   run(0.2);
   EXPECT_TRUE(in_game_scene());
