@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "sdk/ads/shown_ad.hpp"
+#include "sdk/ads/test_ad_pieces.hpp"
 
 namespace sdk {
 namespace {
@@ -23,34 +24,9 @@ using engine::Vec2;
 // Above every screen of the game, toasts included.
 constexpr int test_ad_sort_order = 30000;
 
-ui::RectTransform* element(GameObject& parent, const char* name, Vec2 anchor, Vec2 size, Vec2 position = {}) {
-  auto* rect = ui::create_element(parent, name);
-  rect->set_anchor(anchor);
-  rect->set_size(size);
-  rect->anchored_position = position;
-  return rect;
-}
-
-ui::Image* picture(ui::RectTransform& rect, const char* sprite, Color color, bool catches_taps = false) {
-  auto* image = rect.game_object().add_component<ui::Image>();
-  image->set_sprite(sprite);
-  image->color = color;
-  image->raycast_target = catches_taps;
-  return image;
-}
-
-ui::Text* caption(GameObject& parent, const char* name, Vec2 size, Vec2 position, std::string value,
-                  int font_size, Color color = Color::white()) {
-  auto* rect = element(parent, name, {0.5f, 0.5f}, size, position);
-  auto* text = rect->game_object().add_component<ui::Text>();
-  text->text = std::move(value);
-  text->font_size = font_size;
-  text->color = color;
-  text->bold = true;
-  text->alignment = ui::Alignment::MiddleCenter;
-  text->raycast_target = false;
-  return text;
-}
+using test_ad::caption;
+using test_ad::element;
+using test_ad::picture;
 
 // Holds the game's clock and sound for as long as the cover lives, and gives back exactly what
 // was there before (a no-internet dialog may have slowed the clock already).

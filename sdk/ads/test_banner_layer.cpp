@@ -13,6 +13,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "sdk/ads/test_ad_pieces.hpp"
 
 namespace sdk {
 namespace {
@@ -92,14 +93,6 @@ ui::RectTransform* part(GameObject& parent, const char* name, Vec2 anchor, Vec2 
   return rect;
 }
 
-ui::Image* paint(ui::RectTransform& rect, const char* sprite, Color color, bool catches_taps = false) {
-  auto* image = rect.game_object().add_component<ui::Image>();
-  image->set_sprite(sprite);
-  image->color = color;
-  image->raycast_target = catches_taps;
-  return image;
-}
-
 void write(GameObject& parent, const char* name, Vec2 anchor, Vec2 size, Vec2 position, std::string value,
            float font_size, Color color, ui::Alignment alignment = ui::Alignment::MiddleLeft) {
   auto* text = part(parent, name, anchor, size, position)->game_object().add_component<ui::Text>();
@@ -120,14 +113,14 @@ std::string size_label(BannerSize size) {
 // The red "Test Ad" mark every simulated banner carries in its top-left corner.
 void test_mark(GameObject& creative, float unit) {
   auto* mark = part(creative, "TestAdLabel", {0, 1}, {46 * unit, 13 * unit}, {2 * unit, -2 * unit});
-  paint(*mark, "ui_button_rounded", test_red);
+  test_ad::picture(*mark, "ui_button_rounded", test_red);
   write(mark->game_object(), "Text", {0.5f, 0.5f}, {44 * unit, 12 * unit}, {}, "TEST AD", 8 * unit, Color::white(),
         ui::Alignment::MiddleCenter);
 }
 
 void open_button(GameObject& creative, Vec2 anchor, Vec2 size, Vec2 position, float unit) {
   auto* open = part(creative, "Open", anchor, size, position);
-  paint(*open, "ui_button_rounded", open_green);
+  test_ad::picture(*open, "ui_button_rounded", open_green);
   write(open->game_object(), "Text", {0.5f, 0.5f}, size, {}, "OPEN", 12 * unit, Color::white(),
         ui::Alignment::MiddleCenter);
 }
@@ -138,8 +131,8 @@ void strip_creative(GameObject& creative, const TestBannerLook& look, Vec2 size,
   const float h = size.y;
   const float icon_side = h * 0.72f;
   auto* icon = part(creative, "Icon", {0, 0.5f}, {icon_side, icon_side}, {h * 0.14f, -h * 0.04f});
-  paint(*icon, "ui_circle", stage_blue);
-  paint(*part(icon->game_object(), "Gift", {0.5f, 0.5f}, {icon_side * 0.7f, icon_side * 0.7f}), "emoji_gift",
+  test_ad::picture(*icon, "ui_circle", stage_blue);
+  test_ad::picture(*part(icon->game_object(), "Gift", {0.5f, 0.5f}, {icon_side * 0.7f, icon_side * 0.7f}), "emoji_gift",
         Color::white());
   const float text_left = h * 0.14f + icon_side + 8 * unit;
   const float button_width = 62 * unit;
@@ -154,11 +147,11 @@ void strip_creative(GameObject& creative, const TestBannerLook& look, Vec2 size,
 // A tall card: the mark, a stage with the gift, the title and a wide open button.
 void card_creative(GameObject& creative, const TestBannerLook& look, Vec2 size, float unit) {
   auto* stage = part(creative, "Stage", {0.5f, 1}, {size.x - 24 * unit, size.y * 0.5f}, {0, -26 * unit});
-  paint(*stage, "ui_panel_rounded", stage_blue);
+  test_ad::picture(*stage, "ui_panel_rounded", stage_blue);
   const float side = size.y * 0.42f;
-  paint(*part(stage->game_object(), "Glow", {0.5f, 0.5f}, {side * 1.6f, side * 1.2f}), "ui_glow",
+  test_ad::picture(*part(stage->game_object(), "Glow", {0.5f, 0.5f}, {side * 1.6f, side * 1.2f}), "ui_glow",
         Color::rgba8(255, 230, 150, 160));
-  paint(*part(stage->game_object(), "Gift", {0.5f, 0.5f}, {side * 0.9f, side * 0.9f}), "emoji_gift", Color::white());
+  test_ad::picture(*part(stage->game_object(), "Gift", {0.5f, 0.5f}, {side * 0.9f, side * 0.9f}), "emoji_gift", Color::white());
   const std::string title = look.kind == "mrec" ? "Test medium rectangle" : "Test collapsible banner";
   write(creative, "Title", {0.5f, 0}, {size.x - 24 * unit, 26 * unit}, {0, 72 * unit}, title, 15 * unit,
         title_ink, ui::Alignment::MiddleCenter);
@@ -174,9 +167,9 @@ void fold_button(GameObject& root, const TestBannerLook& look, const TestBannerA
   auto* fold = part(root, look.expanded ? "CollapseButton" : "ExpandButton", {1, at_bottom ? 1.0f : 0.0f},
                        {30 * unit, 30 * unit}, {-6 * unit, at_bottom ? 15 * unit : -15 * unit});
   fold->pivot = {1, 0.5f};
-  paint(*fold, "ui_circle", Color::rgba8(240, 240, 245), true);
+  test_ad::picture(*fold, "ui_circle", Color::rgba8(240, 240, 245), true);
   auto* arrow = part(fold->game_object(), "Arrow", {0.5f, 0.5f}, {16 * unit, 16 * unit});
-  paint(*arrow, "ui_arrow", title_ink);
+  test_ad::picture(*arrow, "ui_arrow", title_ink);
   // The arrow points the way the banner will move: collapsing pulls it towards its anchor.
   const bool points_down = at_bottom == look.expanded;
   arrow->game_object().transform().local_euler.z = points_down ? -90.0f : 90.0f;
@@ -196,10 +189,10 @@ void build(GameObject& root, const TestBannerLook& look, const TestBannerActions
   rect.pivot = anchor;
   rect.anchored_position = {};
   rect.set_size({look.background ? full_width_dp * unit : creative_size.x, creative_size.y});
-  if (look.background) paint(*part(root, "Background", {0.5f, 0.5f}, rect.size_delta), "ui_white", *look.background);
+  if (look.background) test_ad::picture(*part(root, "Background", {0.5f, 0.5f}, rect.size_delta), "ui_white", *look.background);
 
   auto* creative = part(root, "Creative", {0.5f, 0.5f}, creative_size);
-  paint(*creative, "ui_white", creative_face, true);
+  test_ad::picture(*creative, "ui_white", creative_face, true);
   creative->game_object().add_component<ui::Button>()->on_click.add([tap = actions.tap] {
     if (tap) tap();
   });
